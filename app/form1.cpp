@@ -1,0 +1,412 @@
+#include "app/form1.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <cmath>
+#include <filesystem>
+
+#include "app/key_mapping.h"
+#include "core/key_dispatch.h"
+
+namespace tq {
+
+namespace {
+
+QColor qc(const Rgb& c) { return QColor(c.r, c.g, c.b); }
+
+// Draws a one-pixel 3D bevel: raised (light top-left) or sunken (dark top-left).
+void bevel(QPainter& p, const QRectF& r, bool sunken) {
+  const QColor light(255, 255, 255), dark(96, 96, 96);
+  p.setPen(QPen(sunken ? dark : light, 0));
+  p.drawLine(r.topLeft(), r.topRight());
+  p.drawLine(r.topLeft(), r.bottomLeft());
+  p.setPen(QPen(sunken ? light : dark, 0));
+  p.drawLine(r.bottomLeft(), r.bottomRight());
+  p.drawLine(r.topRight(), r.bottomRight());
+}
+
+}  // namespace
+
+Form1::Form1(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
+  setWindowTitle(QString::fromStdString(game_.screen.Form1.caption));
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  resize(kTwipsWide / 15, kTwipsHigh / 15);
+  setMinimumSize(kTwipsWide / 30, kTwipsHigh / 30);
+
+  nameEntry_ = new QLineEdit(this);
+  nameEntry_->hide();
+  connect(nameEntry_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    game_.screen.Text1.text = t.toStdString();
+    game_.events.change(game_, "Text1");
+    afterEvent();
+  });
+  qApp->installEventFilter(this);
+
+  tick_.setSingleShot(true);
+  tick_.setTimerType(Qt::PreciseTimer);
+  connect(&tick_, &QTimer::timeout, this, &Form1::onClockTick);
+  clock_.start();
+  armClock();
+  syncWidgets();
+}
+
+void Form1::armClock() {
+  int64_t due = game_.timers.nextDue();
+  if (due < 0) {
+    tick_.stop();
+    return;
+  }
+  int64_t wait = due - clock_.elapsed();
+  tick_.start(static_cast<int>(std::max<int64_t>(0, wait)));
+}
+
+void Form1::onClockTick() {
+  game_.timers.advanceTo(game_, clock_.elapsed());
+  afterEvent();
+}
+
+void Form1::afterEvent() {
+  if (game_.session.quitRequested) {
+    close();
+    return;
+  }
+  syncWidgets();
+  armClock();
+  update();
+}
+
+void Form1::onKey(int vk) {
+  if (vk < 0) return;
+  // Ticks that fell due before the key are run first, so the key sees the state it was pressed on.
+  game_.timers.advanceTo(game_, clock_.elapsed());
+  KeyDown(game_, vk);
+  afterEvent();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == this || watched == nameEntry_)) {
+    auto* ke = static_cast<QKeyEvent*>(event);
+    // The name entry types its text; the game still sees the key (no map is live there).
+    onKey(VirtualKeyOf(*ke));
+    if (watched == nameEntry_) return false;
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool Form1::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    auto* he = static_cast<QHelpEvent*>(e);
+    Element* el = elementAt(toTwips(he->pos()));
+    if (el && !el->toolTip.empty())
+      QToolTip::showText(he->globalPos(), QString::fromStdString(el->toolTip), this);
+    else
+      QToolTip::hideText();
+    return true;
+  }
+  return QWidget::event(e);
+}
+
+void Form1::resizeEvent(QResizeEvent*) {
+  double s = std::min(width() * 15.0 / kTwipsWide, height() * 15.0 / kTwipsHigh);
+  // Whole steps keep every pixel of the pixel art the same size.
+  scale_ = s >= 1.0 ? std::floor(s) : s;
+  origin_ = QPointF((width() - kTwipsWide / 15.0 * scale_) / 2, (height() - kTwipsHigh / 15.0 * scale_) / 2);
+  syncWidgets();
+}
+
+QPointF Form1::toTwips(QPointF px) const { return (px - origin_) * (15.0 / scale_); }
+
+QRectF Form1::toPixels(const Element& e) const {
+  double k = scale_ / 15.0;
+  return QRectF(origin_.x() + e.absLeft() * k, origin_.y() + e.absTop() * k, e.width * k, e.height * k);
+}
+
+void Form1::syncWidgets() {
+  const Element& t = game_.screen.Text1;
+  if (t.shown()) {
+    QRectF r = toPixels(t);
+    nameEntry_->setGeometry(r.toRect());
+    QFont f("DejaVu Sans");
+    f.setPixelSize(std::max(8, static_cast<int>(t.fontSize * 1.33 * scale_)));
+    nameEntry_->setFont(f);
+    if (nameEntry_->text().toStdString() != t.text) nameEntry_->setText(QString::fromStdString(t.text));
+    nameEntry_->show();
+    if (game_.screen.focus == &game_.screen.Text1 && !nameEntry_->hasFocus()) nameEntry_->setFocus();
+  } else if (nameEntry_->isVisible()) {
+    nameEntry_->hide();
+    setFocus();
+  }
+  const Element& b = game_.screen.WebBrowser1;
+  if (b.shown() && !b.picture.empty()) {
+    if (!movie_) {
+      auto path = game_.files.find(b.picture);
+      movie_ = new QMovie(QString::fromStdString(path.string()), QByteArray(), this);
+      connect(movie_, &QMovie::frameChanged, this, [this] { update(); });
+      movie_->start();
+    }
+  } else if (movie_) {
+    movie_->stop();
+    movie_->deleteLater();
+    movie_ = nullptr;
+  }
+}
+
+const QPixmap& Form1::picture(const std::string& key) {
+  QString k = QString::fromStdString(key);
+  auto it = pictures_.find(k);
+  if (it != pictures_.end()) return *it;
+  QPixmap pm;
+  auto dir = game_.files.dataSubdir("pictures");
+  if (!dir.empty()) pm.load(QString::fromStdString((dir / (key + ".png")).string()));
+  return *pictures_.insert(k, pm);
+}
+
+void Form1::drawMap(QPainter& p) {
+  const MapGrid& m = game_.state.map;
+  for (int cell = 0; cell < kMapCells; ++cell) {
+    QRectF r(cell % kMapColumns * kCellTwips, cell / kMapColumns * kCellTwips, 375, 375);
+    if (m.fog[cell]) {
+      p.fillRect(r, Qt::black);
+      continue;
+    }
+    const QPixmap& pm = picture("tile/" + std::to_string(m.picture[cell]));
+    if (!pm.isNull()) p.drawPixmap(r, pm, pm.rect());
+  }
+}
+
+void Form1::drawElement(QPainter& p, const Element& e) {
+  QRectF r(e.absLeft(), e.absTop(), e.width, e.height);
+  auto font = [&](const Element& el) {
+    QFont f(el.mono ? "Liberation Mono" : "DejaVu Sans");
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(el.fontSize * 20.0))));  // points -> twips
+    f.setBold(el.bold);
+    return f;
+  };
+  int align = (e.align == Align::Center ? Qt::AlignHCenter : e.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft);
+  switch (e.kind) {
+    case ElementKind::Frame: {
+      if (!e.transparent) p.fillRect(r, qc(e.back));
+      if (e.border) {
+        p.setPen(QPen(qc(e.borderColor), 15));
+        p.drawRect(r.adjusted(7, 7, -7, -7));
+      }
+      if (!e.caption.empty() && e.border) {
+        p.setFont(font(e));
+        p.setPen(qc(e.fore));
+        p.drawText(r.adjusted(90, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(e.caption));
+      }
+      break;
+    }
+    case ElementKind::Label: {
+      if (!e.transparent) p.fillRect(r, qc(e.back));
+      if (e.sunken) bevel(p, r, true);
+      else if (e.border) {
+        p.setPen(QPen(QColor(0, 0, 0), 0));
+        p.drawRect(r);
+      }
+      p.setFont(font(e));
+      p.setPen(qc(e.fore));
+      int flags = align | (e.wordWrap ? Qt::TextWordWrap | Qt::AlignTop : Qt::AlignVCenter);
+      if (e.mono) flags = Qt::AlignCenter;
+      p.drawText(r.adjusted(e.mono ? 0 : 30, 0, e.mono ? 0 : -30, 0), flags, QString::fromStdString(e.caption));
+      break;
+    }
+    case ElementKind::Image: {
+      const QPixmap& pm = picture(e.picture);
+      if (!pm.isNull()) {
+        QRectF target = r;
+        if (e.width <= 0 || e.height <= 0) target.setSize(QSizeF(pm.width() * 15.0, pm.height() * 15.0));
+        p.drawPixmap(target, pm, pm.rect());
+      }
+      if (e.sunken) bevel(p, r, true);
+      break;
+    }
+    case ElementKind::Shape: {
+      if (e.fill == FillStyle::Solid) p.fillRect(r, qc(e.back));
+      else if (e.fill == FillStyle::DiagonalHatch) p.fillRect(r, QBrush(qc(e.borderColor), Qt::FDiagPattern));
+      p.setPen(QPen(qc(e.borderColor), 15));
+      p.drawRect(r);
+      break;
+    }
+    case ElementKind::Button: {
+      p.fillRect(r, qc(e.back));
+      bevel(p, r, false);
+      if (game_.screen.focus == &e) {
+        p.setPen(QPen(QColor(0, 0, 0), 0, Qt::DotLine));
+        p.drawRect(r.adjusted(45, 45, -45, -45));
+      }
+      p.setFont(font(e));
+      p.setPen(e.enabled ? qc(e.fore) : QColor(150, 150, 150));
+      p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, QString::fromStdString(e.caption));
+      break;
+    }
+    case ElementKind::TextBox:
+      p.fillRect(r, Qt::white);
+      bevel(p, r, true);
+      break;  // the real entry widget draws the text
+    case ElementKind::ListBox: {
+      p.fillRect(r, e.enabled ? QColor(255, 255, 255) : QColor(236, 236, 236));
+      bevel(p, r, true);
+      p.setFont(font(e));
+      const double rowH = e.fontSize * 20.0 * 1.35;
+      for (size_t i = 0; i < e.items.size(); ++i) {
+        QRectF row(r.left() + 30, r.top() + 30 + i * rowH, r.width() - 60, rowH);
+        if (row.bottom() > r.bottom()) break;
+        if (static_cast<int>(i) == e.selected) {
+          p.fillRect(row, QColor(0, 0, 128));
+          p.setPen(Qt::white);
+        } else {
+          p.setPen(Qt::black);
+        }
+        p.drawText(row.adjusted(30, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(e.items[i]));
+      }
+      break;
+    }
+    case ElementKind::Option: {
+      if (!e.transparent) p.fillRect(r, qc(e.back));
+      QRectF dot(r.left() + 30, r.center().y() - 90, 180, 180);
+      p.setBrush(Qt::white);
+      p.setPen(QPen(QColor(64, 64, 64), 0));
+      p.drawEllipse(dot);
+      if (e.checked) {
+        p.setBrush(Qt::black);
+        p.drawEllipse(dot.adjusted(50, 50, -50, -50));
+      }
+      p.setBrush(Qt::NoBrush);
+      p.setFont(font(e));
+      p.setPen(qc(e.fore));
+      p.drawText(r.adjusted(270, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(e.caption));
+      break;
+    }
+    case ElementKind::ScrollBar: {
+      p.fillRect(r, e.enabled ? QColor(220, 220, 220) : QColor(236, 236, 236));
+      bevel(p, r, true);
+      double span = std::max(1, e.maximum - e.minimum);
+      double thumbW = std::max(150.0, r.width() / 8);
+      double x = r.left() + (r.width() - thumbW) * (e.value - e.minimum) / span;
+      QRectF thumb(x, r.top(), thumbW, r.height());
+      p.fillRect(thumb, e.enabled ? QColor(192, 192, 192) : QColor(224, 224, 224));
+      bevel(p, thumb, false);
+      break;
+    }
+    case ElementKind::ProgressBar: {
+      p.fillRect(r, Qt::white);
+      bevel(p, r, true);
+      QRectF fill = r.adjusted(30, 30, -30, -30);
+      fill.setWidth(fill.width() * std::clamp(e.value, 0, 100) / 100.0);
+      p.fillRect(fill, QColor(0, 0, 160));
+      break;
+    }
+    case ElementKind::Browser:
+      if (movie_) {
+        QPixmap frame = movie_->currentPixmap();
+        if (!frame.isNull()) p.drawPixmap(r, frame, frame.rect());
+      }
+      break;
+  }
+}
+
+void Form1::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::black);
+  p.translate(origin_);
+  p.scale(scale_ / 15.0, scale_ / 15.0);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.setClipRect(QRectF(0, 0, kTwipsWide, kTwipsHigh));
+  p.fillRect(QRectF(0, 0, kTwipsWide, kTwipsHigh), QColor(40, 32, 24));
+
+  if (game_.session.mapLoaded) drawMap(p);
+  for (const Element* e : game_.screen.all()) {
+    if (e == &game_.screen.Form1 || !e->shown()) continue;
+    if (e == dragging_) continue;
+    drawElement(p, *e);
+  }
+  if (dragging_) {
+    // The token follows the pointer while it is dragged.
+    Element ghost = *dragging_;
+    ghost.parent = nullptr;
+    ghost.left = static_cast<int>(dragAt_.x() - dragging_->width / 2);
+    ghost.top = static_cast<int>(dragAt_.y() - dragging_->height / 2);
+    drawElement(p, ghost);
+  }
+}
+
+Element* Form1::elementAt(QPointF t, bool forDrop) {
+  const auto& all = game_.screen.all();
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    Element* e = *it;
+    if (e == &game_.screen.Form1 || !e->shown() || e == dragging_) continue;
+    if (forDrop && e->kind == ElementKind::Frame) continue;
+    QRectF r(e->absLeft(), e->absTop(), e->width, e->height);
+    if (r.contains(t)) return e;
+  }
+  return nullptr;
+}
+
+void Form1::mousePressEvent(QMouseEvent* me) {
+  if (me->button() != Qt::LeftButton) return;
+  game_.timers.advanceTo(game_, clock_.elapsed());
+  QPointF t = toTwips(me->position());
+  Element* e = elementAt(t);
+  if (!e) return;
+  if (e->draggable && e->enabled) {
+    dragging_ = e;
+    dragAt_ = t;
+    update();
+    return;
+  }
+  if (!e->enabled) return;
+  if (e->kind == ElementKind::ListBox) {
+    const double rowH = e->fontSize * 20.0 * 1.35;
+    int row = static_cast<int>((t.y() - e->absTop() - 30) / rowH);
+    if (row < 0 || row >= static_cast<int>(e->items.size())) return;
+    e->selected = row;
+  } else if (e->kind == ElementKind::ScrollBar) {
+    double frac = (t.x() - e->absLeft()) / std::max(1, e->width);
+    e->value = std::clamp(e->minimum + static_cast<int>(std::lround(frac * (e->maximum - e->minimum))),
+                          e->minimum, e->maximum);
+    game_.events.change(game_, e->name);
+    afterEvent();
+    return;
+  }
+  game_.events.click(game_, e->name);
+  afterEvent();
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* me) {
+  QPointF t = toTwips(me->position());
+  if (dragging_) {
+    dragAt_ = t;
+    update();
+    return;
+  }
+  game_.timers.advanceTo(game_, clock_.elapsed());
+  Element* e = elementAt(t);
+  if (e && e->kind == ElementKind::ScrollBar && (me->buttons() & Qt::LeftButton) && e->enabled) {
+    double frac = (t.x() - e->absLeft()) / std::max(1, e->width);
+    e->value = std::clamp(e->minimum + static_cast<int>(std::lround(frac * (e->maximum - e->minimum))),
+                          e->minimum, e->maximum);
+    game_.events.change(game_, e->name);
+  }
+  game_.events.mouseMove(game_, e ? e->name : "Form1");
+  afterEvent();
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent* me) {
+  if (!dragging_) return;
+  Element* source = dragging_;
+  dragging_ = nullptr;
+  game_.timers.advanceTo(game_, clock_.elapsed());
+  Element* target = elementAt(toTwips(me->position()), true);
+  if (target && target != source) game_.events.dragDrop(game_, target->name, source->name);
+  afterEvent();
+}
+
+}  // namespace tq

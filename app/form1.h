@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QLineEdit>
+#include <QMovie>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include "core/game.h"
+
+namespace tq {
+
+/// The game's window: draws the screen model scaled to fit, turns input into the game's events
+/// and feeds the game clock with real time. It decides no rule of the game.
+class Form1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Form1(Game& game, QWidget* parent = nullptr);
+
+  /// Logical client size in twips at 1x.
+  static constexpr int kTwipsWide = 11900;
+  static constexpr int kTwipsHigh = 8650;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+  void mouseMoveEvent(QMouseEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* e) override;
+
+ private:
+  void onKey(int vk);
+  void onClockTick();
+  void afterEvent();
+  void armClock();
+  void syncWidgets();
+
+  QPointF toTwips(QPointF px) const;
+  QRectF toPixels(const Element& e) const;
+  Element* elementAt(QPointF twips, bool forDrop = false);
+  void drawMap(QPainter& p);
+  void drawElement(QPainter& p, const Element& e);
+  const QPixmap& picture(const std::string& key);
+
+  Game& game_;
+  QElapsedTimer clock_;
+  QTimer tick_;
+  double scale_ = 1.0;     ///< pixels per 15 twips
+  QPointF origin_;         ///< top-left of the scene in the widget
+  QHash<QString, QPixmap> pictures_;
+  QLineEdit* nameEntry_ = nullptr;
+  QMovie* movie_ = nullptr;
+  Element* dragging_ = nullptr;
+  QPointF dragAt_;
+  QString hoverName_;
+};
+
+}  // namespace tq

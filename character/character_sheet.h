@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tq {
+
+struct Game;
+
+/// Writes the status sheet, then runs CheckLevelUp.
+void RefreshCharacterSheet(Game& game);
+/// Grants at most one level; may open the level-up panel and the ability choice.
+void CheckLevelUp(Game& game);
+
+}  // namespace tq

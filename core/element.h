@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tq {
+
+/// A colour as (red, green, blue), 0..255 each.
+struct Rgb {
+  uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+/// What kind of control an element of the window is; the front end draws each kind its way.
+enum class ElementKind { Frame, Label, Image, Shape, Button, TextBox, ListBox, Option, ScrollBar, ProgressBar, Browser };
+
+/// How a shape is filled.
+enum class FillStyle { Solid, Transparent, DiagonalHatch };
+
+/// Horizontal placement of a caption inside its element.
+enum class Align { Left, Center, Right };
+
+/// One element of the window, as the game reads and writes it. Positions in twips, relative to
+/// the element's panel (or to the window for elements that lie on it directly).
+struct Element {
+  std::string name;              ///< full name, "Label20(3)" or "Label7"
+  ElementKind kind = ElementKind::Label;
+  const Element* parent = nullptr;  ///< the panel it lies on; nullptr = the window
+
+  bool visible = true;
+  bool enabled = true;
+  int left = 0, top = 0, width = 0, height = 0;
+  std::string caption;
+  Rgb fore{0, 0, 0};
+  Rgb back{192, 192, 192};
+  bool sunken = false;        ///< 3D (sunken) appearance; flat otherwise
+  bool border = false;        ///< a single-line border
+  bool transparent = false;   ///< no background drawn (labels over pictures)
+  std::string picture;        ///< picture key, such as "tile/11" or "enemy/3"; empty = none
+  std::string tag;
+  std::string toolTip;
+  std::vector<std::string> items;  ///< list boxes
+  int selected = -1;               ///< list boxes: selected row, -1 none
+  std::string text;                ///< text entries
+  int value = 0;                   ///< scroll bars, progress bars
+  int minimum = 0, maximum = 100, largeChange = 1;
+  bool checked = false;            ///< option buttons
+  bool draggable = false;          ///< can be dragged onto another element (point tokens)
+
+  // Looks.
+  int fontSize = 9;            ///< points at 1x
+  bool bold = false;
+  bool mono = false;           ///< the monospace face of the letter cells
+  bool wordWrap = false;
+  Align align = Align::Left;
+  FillStyle fill = FillStyle::Solid;
+  Rgb borderColor{0, 0, 0};
+
+  /// Absolute left/top in the window: own position plus every enclosing panel's.
+  int absLeft() const { return left + (parent ? parent->absLeft() : 0); }
+  int absTop() const { return top + (parent ? parent->absTop() : 0); }
+  /// Shown on screen: itself and every enclosing panel visible.
+  bool shown() const { return visible && (parent == nullptr || parent->shown()); }
+
+  void show() { visible = true; }
+  void hide() { visible = false; }
+  void move(int l, int t) { left = l; top = t; }
+  void move(int l, int t, int w, int h) { left = l; top = t; width = w; height = h; }
+};
+
+}  // namespace tq

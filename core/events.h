@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace tq {
+
+struct Game;
+
+/// The window's mouse and control events, routed to the handlers of the game by element name.
+/// Handlers are registered per element array ("Image11") and receive the index (-1 for a
+/// single element), as `Image11_Click(index)` does.
+class Events {
+ public:
+  using Handler = std::function<void(Game&, int index)>;
+  using DropHandler = std::function<void(Game&, int index, const std::string& source)>;
+
+  void onClick(const std::string& base, Handler h) { click_[base] = std::move(h); }
+  void onMouseMove(const std::string& base, Handler h) { move_[base] = std::move(h); }
+  /// Text entries' and scroll bars' Change.
+  void onChange(const std::string& base, Handler h) { change_[base] = std::move(h); }
+  void onDragDrop(const std::string& base, DropHandler h) { drop_[base] = std::move(h); }
+
+  /// Each returns true when a handler ran. Names are full element names: "Image11(2)".
+  bool click(Game& g, const std::string& name) const;
+  bool mouseMove(Game& g, const std::string& name) const;
+  bool change(Game& g, const std::string& name) const;
+  bool dragDrop(Game& g, const std::string& target, const std::string& source) const;
+
+  bool hasClick(const std::string& name) const;
+
+ private:
+  static bool run(const std::map<std::string, Handler>& m, Game& g, const std::string& name);
+  std::map<std::string, Handler> click_, move_, change_;
+  std::map<std::string, DropHandler> drop_;
+};
+
+}  // namespace tq

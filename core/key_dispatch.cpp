@@ -1,0 +1,48 @@
+#include "core/key_dispatch.h"
+
+#include "combat/player/combinations.h"
+#include "core/game.h"
+#include "story/dialogue.h"
+#include "world/map_events.h"
+#include "world/movement.h"
+
+namespace tq {
+
+int DirectionOfKey(int keyCode) {
+  switch (keyCode) {
+    case vk::kLeft: case vk::kA: return -1;
+    case vk::kUp: case vk::kW: return -kMapColumns;
+    case vk::kRight: case vk::kD: return 1;
+    case vk::kDown: case vk::kS: return kMapColumns;
+    default: return 0;
+  }
+}
+
+void KeyDown(Game& game, int keyCode) {
+  GameState& st = game.state;
+  Screen& s = game.screen;
+
+  if (s.Frame8.visible) {
+    ReturnToMapAfterVictory(game);
+    return;
+  }
+  if (st.inCombat) {
+    HandleCombatKey(game, keyCode);
+    return;
+  }
+  if (!st.inDialogue) {
+    // No map is live before a game starts or loads, and none while the chapter title card
+    // covers the old map: such keys must not walk, talk, shop or fight.
+    if (!game.session.mapLoaded || s.Frame21.visible) return;
+    if (int d = DirectionOfKey(keyCode); d != 0) Move(game, d);
+    if (game.session.conversationPending) {
+      game.session.conversationPending = false;
+      OpenConversation(game);
+    }
+    EncounterCheck(game);
+    return;
+  }
+  if (keyCode == vk::kSpace) AdvanceDialogue(game);
+}
+
+}  // namespace tq

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+
+namespace tq {
+
+/// A game-state field by its name, for the runner's `set` and `dump`.
+struct FieldRef {
+  enum class Type { I16, I32, F32, Bool, Str };
+  std::string name;
+  Type type;
+  void* ptr;
+  int count;  ///< -1 for a single value, else the array length
+};
+
+/// Every field of the game record, in the record's order.
+std::vector<FieldRef> StateFields(GameState& st);
+
+}  // namespace tq

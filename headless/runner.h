@@ -1,0 +1,43 @@
+#pragma once
+
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+
+#include "core/game.h"
+#include "core/logging_media.h"
+
+namespace tq {
+
+/// A command line the runner cannot carry out.
+struct RunnerError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Drives a started game with one command per line (see docs/headless.md); dumps go to `out`.
+class Runner {
+ public:
+  Runner(Game& game, LoggingMedia& media, std::ostream& out) : game_(game), media_(media), out_(out) {}
+
+  /// Runs one line; throws RunnerError on a bad command or argument.
+  void execute(const std::string& line);
+  /// Runs every line of `in`; returns 0 at the end of input, 2 after a bad line (message on `err`).
+  int run(std::istream& in, std::ostream& err);
+
+  /// Key code of a `key` argument: a decimal code, a key name or one letter; -1 if none.
+  static int parseKey(const std::string& arg);
+  /// The `dump` line of the whole state.
+  std::string dumpState();
+  /// The `dump NAME` line of one element; throws RunnerError if there is no such element.
+  std::string dumpElement(const std::string& name);
+
+ private:
+  Game& game_;
+  LoggingMedia& media_;
+  std::ostream& out_;
+};
+
+/// `tapquest --headless [--seed N] [--dir DIR] [SCRIPT]`; returns the process exit status.
+int RunHeadless(int argc, char** argv);
+
+}  // namespace tq

@@ -1,0 +1,120 @@
+// The runner's parsing, dumps and error exit.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "headless/runner.h"
+#include "tests/support/test_game.h"
+
+namespace tq {
+
+namespace {
+struct ScriptRun : TestGame {
+  std::ostringstream out, err;
+  Runner runner{game, media, out};
+  int script(const std::string& text) {
+    std::istringstream in(text);
+    return runner.run(in, err);
+  }
+  nlohmann::json lastJson() {
+    std::string s = out.str();
+    s.pop_back();
+    auto nl = s.rfind('\n');
+    return nlohmann::json::parse(nl == std::string::npos ? s : s.substr(nl + 1));
+  }
+};
+}  // namespace
+
+TEST(Runner, DumpAfterStartUp) {
+  ScriptRun r;
+  ASSERT_EQ(r.script("dump\n"), 0);
+  auto j = r.lastJson();
+  EXPECT_EQ(j["soundOn"], true);
+  EXPECT_EQ(j["musicOn"], true);
+  EXPECT_EQ(j["difficultyFactor"], 150);
+  EXPECT_EQ(j["spellManaCost"], nlohmann::json::array({4, 10, 8, 10}));
+  EXPECT_EQ(j["abilityNames"].size(), 11u);
+  EXPECT_EQ(j["abilityNames"][10], "Geniusz");
+  EXPECT_EQ(j["fog"].size(), 660u);
+  EXPECT_EQ(j["map"].size(), 660u);
+  for (auto& f : j["fog"]) EXPECT_EQ(f, false);
+  EXPECT_EQ(j["time"], 0);
+  for (auto& [name, on] : j["timers"].items())
+    { bool expected = name == "Timer11" || name == "Timer13"; EXPECT_EQ(on.get<bool>(), expected) << name; }
+  EXPECT_EQ(j["timers"].size(), 21u);
+}
+
+TEST(Runner, SetCellFogAndWait) {
+  ScriptRun r;
+  ASSERT_EQ(r.script("# a comment\n\nset level 10\nset storyFlags(2) True\nset enemyHealth(1) 5\n"
+                     "set heroName Jan Kowalski\ncell 5 13\nfog 7 True\nwait 250\ndump\n"),
+            0);
+  auto j = r.lastJson();
+  EXPECT_EQ(j["level"], 10);
+  EXPECT_EQ(j["storyFlags"][2], true);
+  EXPECT_EQ(j["enemyHealth"][1], 5);
+  EXPECT_EQ(j["heroName"], "Jan Kowalski");
+  EXPECT_EQ(j["map"][5], 13);
+  EXPECT_EQ(j["fog"][7], true);
+  EXPECT_EQ(j["time"], 250);
+}
+
+TEST(Runner, DumpElement) {
+  ScriptRun r;
+  ASSERT_EQ(r.script("dump Frame20\ndump Form1\n"), 0);
+  auto j = r.lastJson();
+  EXPECT_EQ(j["name"], "Form1");
+  EXPECT_EQ(j["caption"], "Tapquest RPG");
+  EXPECT_TRUE(j["back"].is_array());
+  EXPECT_TRUE(j.contains("toolTip"));
+}
+
+TEST(Runner, KeyNames) {
+  EXPECT_EQ(Runner::parseKey("Left"), 37);
+  EXPECT_EQ(Runner::parseKey("Up"), 38);
+  EXPECT_EQ(Runner::parseKey("Right"), 39);
+  EXPECT_EQ(Runner::parseKey("Down"), 40);
+  EXPECT_EQ(Runner::parseKey("Space"), 32);
+  EXPECT_EQ(Runner::parseKey("Enter"), 13);
+  EXPECT_EQ(Runner::parseKey("Q"), 81);
+  EXPECT_EQ(Runner::parseKey("97"), 97);
+  EXPECT_EQ(Runner::parseKey("q"), -1);
+  EXPECT_EQ(Runner::parseKey("300"), -1);
+}
+
+TEST(Runner, BadLinesExitWithTwoAndName) {
+  struct Case {
+    const char* script;
+    const char* lineTag;
+  } cases[] = {
+      {"dump\nfrobnicate\n", "line 2:"},
+      {"set nosuchfield 1\n", "line 1:"},
+      {"set level many\n", "line 1:"},
+      {"set level 40000\n", "line 1:"},
+      {"set storyFlags(101) True\n", "line 1:"},
+      {"cell 660 1\n", "line 1:"},
+      {"cell 3 23\n", "line 1:"},
+      {"fog 3 maybe\n", "line 1:"},
+      {"click Nope\n", "line 1:"},
+      {"key Nope\n", "line 1:"},
+      {"type abc\n", "line 1:"},
+      {"wait -5\n", "line 1:"},
+      {"\n\ndump NoSuchElement\n", "line 3:"},
+  };
+  for (const Case& c : cases) {
+    ScriptRun r;
+    EXPECT_EQ(r.script(c.script), 2) << c.script;
+    EXPECT_EQ(r.err.str().rfind(c.lineTag, 0), 0u) << c.script << " -> " << r.err.str();
+  }
+}
+
+TEST(Runner, MediaLogIsTakenOnce) {
+  ScriptRun r;
+  r.media.send(2, MediaCommand::Prev);
+  r.media.send(2, MediaCommand::Play);
+  ASSERT_EQ(r.script("media\nmedia\n"), 0);
+  EXPECT_NE(r.out.str().find("[[\"punch1.wav\",\"prev\"],[\"punch1.wav\",\"play\"]]\n[]\n"), std::string::npos);
+}
+
+}  // namespace tq
