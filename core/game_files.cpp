@@ -22,6 +22,17 @@ fs::path GameFiles::find(const std::string& name) const {
   return local;
 }
 
+fs::path GameFiles::find(const std::string& name, const std::string& subdir) const {
+  std::error_code ec;
+  fs::path local = workDir / name;
+  if (fs::is_regular_file(local, ec)) return local;
+  for (const auto& d : dataDirs) {
+    fs::path p = d / subdir / name;
+    if (fs::is_regular_file(p, ec)) return p;
+  }
+  return local;
+}
+
 fs::path GameFiles::saveSlot(int n) const { return workDir / ("save" + std::to_string(n) + ".tqs"); }
 
 fs::path GameFiles::dataSubdir(const std::string& sub) const {

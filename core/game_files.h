@@ -18,6 +18,8 @@ struct GameFiles {
   /// A shipped file by name: the working directory's copy if there is one, else the first data
   /// folder that has it; when none has it, the path in the working directory (which won't open).
   std::filesystem::path find(const std::string& name) const;
+  /// The same, looking in the data folders' `subdir` ("media", "maps") after the working directory.
+  std::filesystem::path find(const std::string& name, const std::string& subdir) const;
   /// Path of save slot n (0..5): "save<n>.tqs" in the working directory.
   std::filesystem::path saveSlot(int n) const;
   /// First existing data folder holding `sub` (e.g. "texts", "pictures"); empty if none.

@@ -6,6 +6,10 @@
 #include "core/subsystems.h"
 
 namespace tq {
+void InstallNotice(Game& game);
+}
+
+namespace tq {
 
 uint64_t ClockSeed() {
   return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
@@ -28,12 +32,14 @@ void StartUp(Game& game, uint64_t seed) {
 
   InstallWindowHover(game);
   InstallWorld(game);
+  InstallMapEvents(game);
   InstallCombat(game);
   InstallCharacter(game);
   InstallStory(game);
   InstallSave(game);
   InstallSound(game);
   InstallPresentation(game);
+  InstallNotice(game);
 
   Screen& s = game.screen;
   GameState& st = game.state;

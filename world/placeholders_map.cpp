@@ -1,7 +1,6 @@
-// Temporary bodies until the world subsystem lands; delete each as it is implemented.
+// Temporary bodies until the map files, grid and movement land; delete each as it is implemented.
 #include "core/game.h"
 #include "core/subsystems.h"
-#include "world/map_events.h"
 #include "world/map_file.h"
 #include "world/movement.h"
 
@@ -15,8 +14,4 @@ void Move(Game&, int) {}
 void RevealAroundPlayer(Game&) {}
 void PlaceSpriteOnPlayerCell(Game&) {}
 void MonsterAnimationTick(Game&) {}
-void EncounterCheck(Game&) {}
-void ReturnToMapAfterVictory(Game&) {}
-void ChapterChange(Game&, const std::string&, bool) {}
-void TitleCardExpiry(Game&) {}
 }  // namespace tq
