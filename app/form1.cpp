@@ -145,7 +145,7 @@ void Form1::syncWidgets() {
   const Element& b = game_.screen.WebBrowser1;
   if (b.shown() && !b.picture.empty()) {
     if (!movie_) {
-      auto path = game_.files.find(b.picture);
+      auto path = game_.files.find(b.picture, "media");
       movie_ = new QMovie(QString::fromStdString(path.string()), QByteArray(), this);
       connect(movie_, &QMovie::frameChanged, this, [this] { update(); });
       movie_->start();

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "app/form1.h"
+#ifdef TQ_HAVE_AUDIO
 #include "audio/audio_engine.h"
+#endif
 #include "core/logging_media.h"
 #include "core/startup.h"
 #include "headless/runner.h"
@@ -25,7 +27,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tapquest RPG");
 
-  std::unique_ptr<tq::Media> audio = tq::CreateAudioMedia();
+  std::unique_ptr<tq::Media> audio;
+#ifdef TQ_HAVE_AUDIO
+  audio = tq::CreateAudioMedia();
+#endif
   tq::LoggingMedia silent;
   tq::Media& media = audio ? *audio : silent;
 
