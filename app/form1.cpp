@@ -11,6 +11,7 @@
 
 #include "app/key_mapping.h"
 #include "core/key_dispatch.h"
+#include "core/pause.h"
 
 namespace tq {
 
@@ -91,6 +92,14 @@ void Form1::onKey(int vk) {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && (watched == this || watched == nameEntry_)) {
     auto* ke = static_cast<QKeyEvent*>(event);
+    // Full screen on F12 or Alt+Enter: the window's own keys, never passed to the game (in a
+    // fight any key counts).
+    const bool altEnter = (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) &&
+                          (ke->modifiers() & Qt::AltModifier);
+    if (ke->key() == Qt::Key_F12 || altEnter) {
+      if (!ke->isAutoRepeat()) setWindowState(windowState() ^ Qt::WindowFullScreen);
+      return true;
+    }
     // The name entry types its text; the game still sees the key (no map is live there).
     onKey(VirtualKeyOf(*ke));
     if (watched == nameEntry_) return false;
@@ -100,6 +109,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Form1::event(QEvent* e) {
+  if (e->type() == QEvent::WindowDeactivate && !Paused(game_)) {
+    // Leaving the window pauses the game: no blow lands while the player is elsewhere.
+    game_.timers.advanceTo(game_, clock_.elapsed());
+    Pause(game_);
+    afterEvent();
+  }
   if (e->type() == QEvent::ToolTip) {
     auto* he = static_cast<QHelpEvent*>(e);
     Element* el = elementAt(toTwips(he->pos()));
@@ -353,6 +368,11 @@ Element* Form1::elementAt(QPointF t, bool forDrop) {
 void Form1::mousePressEvent(QMouseEvent* me) {
   if (me->button() != Qt::LeftButton) return;
   game_.timers.advanceTo(game_, clock_.elapsed());
+  if (Paused(game_)) {
+    Resume(game_);
+    afterEvent();
+    return;
+  }
   QPointF t = toTwips(me->position());
   Element* e = elementAt(t);
   if (!e) return;

@@ -1,5 +1,8 @@
 #include <QApplication>
+#include <QIcon>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -12,20 +15,73 @@
 #include "core/startup.h"
 #include "headless/runner.h"
 
+namespace {
+
+const char* kUsage =
+    "Usage: tapquest [OPTION]...\n"
+    "       tapquest --headless [--seed N] [--dir DIR] [SCRIPT]\n"
+    "Tapquest RPG: a role-playing game fought by typing.\n"
+    "\n"
+    "  --seed N       seed the random generator with N (default: from the clock)\n"
+    "  --dir DIR      game folder: saves are written there, maps and media are read\n"
+    "                 from there first (default: $XDG_DATA_HOME/tapquest-rpg)\n"
+    "  --headless     run without a window on virtual time, reading runner commands\n"
+    "                 from SCRIPT or standard input (see docs/headless.md)\n"
+    "  --help         show this help and exit\n"
+    "  --version      show the version and exit\n";
+
+// The player's game folder: $XDG_DATA_HOME/tapquest-rpg, created on first start.
+std::filesystem::path DefaultGameFolder() {
+  std::filesystem::path base;
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) base = x;
+  else if (const char* h = std::getenv("HOME"); h && *h) base = std::filesystem::path(h) / ".local" / "share";
+  else base = std::filesystem::temp_directory_path();
+  std::filesystem::path dir = base / "tapquest-rpg";
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return dir;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::cout << "tapquest " << TQ_VERSION << "\n";
+      return 0;
+    }
+  }
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--headless") == 0) return tq::RunHeadless(argc, argv);
 
   uint64_t seed = tq::ClockSeed();
-  std::string dir = ".";
+  std::filesystem::path dir;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--seed" && i + 1 < argc) seed = std::stoull(argv[++i]);
-    else if (a == "--dir" && i + 1 < argc) dir = argv[++i];
+    if (a == "--seed" && i + 1 < argc) {
+      char* end = nullptr;
+      seed = std::strtoull(argv[++i], &end, 10);
+      if (!end || *end) {
+        std::cerr << "tapquest: --seed needs a whole number\n";
+        return 2;
+      }
+    } else if (a == "--dir" && i + 1 < argc) {
+      dir = argv[++i];
+    } else if (a.rfind("-", 0) == 0 && a.rfind("-platform", 0) != 0 && a.rfind("-style", 0) != 0) {
+      std::cerr << "tapquest: unknown option " << a << "\nTry 'tapquest --help'.\n";
+      return 2;
+    }
   }
+  if (dir.empty()) dir = DefaultGameFolder();
 
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tapquest RPG");
+  QApplication::setDesktopFileName("tapquest-rpg");
+  QApplication::setWindowIcon(QIcon::fromTheme("tapquest-rpg"));
 
   std::unique_ptr<tq::Media> audio;
 #ifdef TQ_HAVE_AUDIO

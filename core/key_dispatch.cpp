@@ -2,6 +2,7 @@
 
 #include "combat/player/combinations.h"
 #include "core/game.h"
+#include "core/pause.h"
 #include "story/dialogue.h"
 #include "world/map_events.h"
 #include "world/movement.h"
@@ -21,6 +22,16 @@ int DirectionOfKey(int keyCode) {
 void KeyDown(Game& game, int keyCode) {
   GameState& st = game.state;
   Screen& s = game.screen;
+
+  // While paused, the first key only resumes; the Pause key pauses (no fight reads it).
+  if (Paused(game)) {
+    Resume(game);
+    return;
+  }
+  if (keyCode == vk::kPause) {
+    Pause(game);
+    return;
+  }
 
   if (s.Frame8.visible) {
     ReturnToMapAfterVictory(game);

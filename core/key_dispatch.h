@@ -6,7 +6,7 @@ struct Game;
 
 /// Virtual-key codes the game reads.
 namespace vk {
-constexpr int kSpace = 32, kEnter = 13, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+constexpr int kSpace = 32, kEnter = 13, kPause = 19, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
 constexpr int kA = 65, kD = 68, kS = 83, kW = 87;
 }  // namespace vk
 

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "core/game.h"
+#include "core/pause.h"
 #include "core/subsystems.h"
 
 namespace tq {
@@ -40,6 +41,7 @@ void StartUp(Game& game, uint64_t seed) {
   InstallSound(game);
   InstallPresentation(game);
   InstallNotice(game);
+  InstallPause(game);
 
   Screen& s = game.screen;
   GameState& st = game.state;

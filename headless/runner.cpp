@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/key_dispatch.h"
+#include "core/pause.h"
 #include "core/startup.h"
 #include "core/state_fields.h"
 
@@ -186,7 +187,13 @@ void Runner::execute(const std::string& rawLine) {
     for (char c : rest) KeyDown(g, c);
   } else if (cmd == "click") {
     needElement(g, rest);
-    g.events.click(g, rest);
+    // A click during the pause only resumes, as in the window.
+    if (Paused(g)) Resume(g);
+    else g.events.click(g, rest);
+  } else if (cmd == "pause") {
+    Pause(g);
+  } else if (cmd == "resume") {
+    Resume(g);
   } else if (cmd == "move") {
     needElement(g, rest);
     g.events.mouseMove(g, rest);
