@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "app/key_mapping.h"
@@ -54,6 +55,7 @@ Form1::Form1(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
   clock_.start();
   armClock();
   syncWidgets();
+  QTimer::singleShot(0, this, [this] { afterEvent(); });
 }
 
 void Form1::armClock() {
@@ -79,6 +81,15 @@ void Form1::afterEvent() {
   syncWidgets();
   armClock();
   update();
+  // Opt-in smoke check (install tests, launch timing): report and leave once the start menu
+  // can be used.
+  static const bool smoke = qEnvironmentVariableIsSet("TAPQUEST_SMOKE");
+  if (smoke && game_.screen.Frame2.shown() && game_.screen.Command1.enabled && !smokeDone_) {
+    smokeDone_ = true;
+    std::printf("tapquest: start menu ready after %lld ms\n", static_cast<long long>(clock_.elapsed()));
+    std::fflush(stdout);
+    QTimer::singleShot(0, this, [this] { close(); });
+  }
 }
 
 void Form1::onKey(int vk) {

@@ -59,6 +59,7 @@ class Form1 : public QWidget {
   Element* dragging_ = nullptr;
   QPointF dragAt_;
   QString hoverName_;
+  bool smokeDone_ = false;
 };
 
 }  // namespace tq

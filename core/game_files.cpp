@@ -7,7 +7,13 @@ namespace fs = std::filesystem;
 GameFiles GameFiles::standard(const fs::path& workDir) {
   GameFiles f;
   f.workDir = workDir;
-  f.dataDirs = {fs::path(TQ_SOURCE_DATA_DIR), fs::path(TQ_INSTALLED_DATA_DIR)};
+  // An installed game keeps its data beside the binary (bin/../share/tapquest-rpg), wherever the
+  // package put it; a build in the source tree reads the tree's data; the configured prefix last.
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) f.dataDirs.push_back(exe.parent_path().parent_path() / "share" / "tapquest-rpg");
+  f.dataDirs.push_back(fs::path(TQ_SOURCE_DATA_DIR));
+  f.dataDirs.push_back(fs::path(TQ_INSTALLED_DATA_DIR));
   return f;
 }
 
