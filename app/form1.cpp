@@ -33,7 +33,8 @@ void bevel(QPainter& p, const QRectF& r, bool sunken) {
 
 }  // namespace
 
-Form1::Form1(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
+Form1::Form1(Game& game, Recorder* recorder, QWidget* parent)
+    : QWidget(parent), game_(game), recorder_(recorder) {
   setWindowTitle(QString::fromStdString(game_.screen.Form1.caption));
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -43,7 +44,9 @@ Form1::Form1(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
   nameEntry_ = new QLineEdit(this);
   nameEntry_->hide();
   connect(nameEntry_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    game_.timers.advanceTo(game_, clock_.elapsed());
     game_.screen.Text1.text = t.toStdString();
+    record("text Text1 " + game_.screen.Text1.text);
     game_.events.change(game_, "Text1");
     afterEvent();
   });
@@ -92,10 +95,20 @@ void Form1::afterEvent() {
   }
 }
 
+void Form1::record(const std::string& command) {
+  if (recorder_) recorder_->note(game_.timers.now(), command);
+}
+
+void Form1::closeEvent(QCloseEvent* e) {
+  if (recorder_) recorder_->close(game_.timers.now());
+  QWidget::closeEvent(e);
+}
+
 void Form1::onKey(int vk) {
   if (vk < 0) return;
   // Ticks that fell due before the key are run first, so the key sees the state it was pressed on.
   game_.timers.advanceTo(game_, clock_.elapsed());
+  record("key " + std::to_string(vk));
   KeyDown(game_, vk);
   afterEvent();
 }
@@ -123,6 +136,7 @@ bool Form1::event(QEvent* e) {
   if (e->type() == QEvent::WindowDeactivate && !Paused(game_)) {
     // Leaving the window pauses the game: no blow lands while the player is elsewhere.
     game_.timers.advanceTo(game_, clock_.elapsed());
+    record("pause");
     Pause(game_);
     afterEvent();
   }
@@ -380,6 +394,7 @@ void Form1::mousePressEvent(QMouseEvent* me) {
   if (me->button() != Qt::LeftButton) return;
   game_.timers.advanceTo(game_, clock_.elapsed());
   if (Paused(game_)) {
+    record("resume");
     Resume(game_);
     afterEvent();
     return;
@@ -399,14 +414,20 @@ void Form1::mousePressEvent(QMouseEvent* me) {
     int row = static_cast<int>((t.y() - e->absTop() - 30) / rowH);
     if (row < 0 || row >= static_cast<int>(e->items.size())) return;
     e->selected = row;
+    record("select " + e->name + " " + std::to_string(row));
+    game_.events.click(game_, e->name);
+    afterEvent();
+    return;
   } else if (e->kind == ElementKind::ScrollBar) {
     double frac = (t.x() - e->absLeft()) / std::max(1, e->width);
     e->value = std::clamp(e->minimum + static_cast<int>(std::lround(frac * (e->maximum - e->minimum))),
                           e->minimum, e->maximum);
+    record("scroll " + e->name + " " + std::to_string(e->value));
     game_.events.change(game_, e->name);
     afterEvent();
     return;
   }
+  record("click " + e->name);
   game_.events.click(game_, e->name);
   afterEvent();
 }
@@ -424,8 +445,10 @@ void Form1::mouseMoveEvent(QMouseEvent* me) {
     double frac = (t.x() - e->absLeft()) / std::max(1, e->width);
     e->value = std::clamp(e->minimum + static_cast<int>(std::lround(frac * (e->maximum - e->minimum))),
                           e->minimum, e->maximum);
+    record("scroll " + e->name + " " + std::to_string(e->value));
     game_.events.change(game_, e->name);
   }
+  record("move " + (e ? e->name : std::string("Form1")));
   game_.events.mouseMove(game_, e ? e->name : "Form1");
   afterEvent();
 }
@@ -436,7 +459,10 @@ void Form1::mouseReleaseEvent(QMouseEvent* me) {
   dragging_ = nullptr;
   game_.timers.advanceTo(game_, clock_.elapsed());
   Element* target = elementAt(toTwips(me->position()), true);
-  if (target && target != source) game_.events.dragDrop(game_, target->name, source->name);
+  if (target && target != source) {
+    record("drag " + source->name + " " + target->name);
+    game_.events.dragDrop(game_, target->name, source->name);
+  }
   afterEvent();
 }
 

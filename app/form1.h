@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/recorder.h"
 #include "core/game.h"
 
 namespace tq {
@@ -19,7 +20,7 @@ class Form1 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Form1(Game& game, QWidget* parent = nullptr);
+  explicit Form1(Game& game, Recorder* recorder = nullptr, QWidget* parent = nullptr);
 
   /// Logical client size in twips at 1x.
   static constexpr int kTwipsWide = 11900;
@@ -40,6 +41,8 @@ class Form1 : public QWidget {
   void afterEvent();
   void armClock();
   void syncWidgets();
+  void record(const std::string& command);
+  void closeEvent(QCloseEvent*) override;
 
   QPointF toTwips(QPointF px) const;
   QRectF toPixels(const Element& e) const;
@@ -60,6 +63,7 @@ class Form1 : public QWidget {
   QPointF dragAt_;
   QString hoverName_;
   bool smokeDone_ = false;
+  Recorder* recorder_ = nullptr;
 };
 
 }  // namespace tq

@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/form1.h"
+#include "app/recorder.h"
+#include "app/recording_media.h"
 #ifdef TQ_HAVE_AUDIO
 #include "audio/audio_engine.h"
 #endif
@@ -25,6 +28,8 @@ const char* kUsage =
     "  --seed N       seed the random generator with N (default: from the clock)\n"
     "  --dir DIR      game folder: saves are written there, maps and media are read\n"
     "                 from there first (default: $XDG_DATA_HOME/tapquest-rpg)\n"
+    "  --record FILE  write this session's input, with its timing, as a runner script\n"
+    "                 that `tapquest --headless --seed N` replays to the same end state\n"
     "  --headless     run without a window on virtual time, reading runner commands\n"
     "                 from SCRIPT or standard input (see docs/headless.md)\n"
     "  --help         show this help and exit\n"
@@ -60,6 +65,7 @@ int main(int argc, char** argv) {
 
   uint64_t seed = tq::ClockSeed();
   std::filesystem::path dir;
+  std::string recordPath;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--seed" && i + 1 < argc) {
@@ -71,6 +77,8 @@ int main(int argc, char** argv) {
       }
     } else if (a == "--dir" && i + 1 < argc) {
       dir = argv[++i];
+    } else if (a == "--record" && i + 1 < argc) {
+      recordPath = argv[++i];
     } else if (a.rfind("-", 0) == 0 && a.rfind("-platform", 0) != 0 && a.rfind("-style", 0) != 0) {
       std::cerr << "tapquest: unknown option " << a << "\nTry 'tapquest --help'.\n";
       return 2;
@@ -88,13 +96,26 @@ int main(int argc, char** argv) {
   audio = tq::CreateAudioMedia();
 #endif
   tq::LoggingMedia silent;
-  tq::Media& media = audio ? *audio : silent;
+  tq::RecordingMedia recording(audio.get(), silent);
+  tq::Media& media = !recordPath.empty() ? static_cast<tq::Media&>(recording)
+                     : audio             ? *audio
+                                         : static_cast<tq::Media&>(silent);
 
   tq::Game game(media, tq::GameFiles::standard(dir));
   silent.setClock([&game] { return game.timers.now(); });
   tq::StartUp(game, seed);
 
-  tq::Form1 window(game);
+  tq::Recorder recorder;
+  if (!recordPath.empty() && !recorder.open(recordPath, seed, dir.string())) {
+    std::cerr << "tapquest: cannot write the recording " << recordPath << "\n";
+    return 2;
+  }
+  recorder.setFinalDump([&game, &silent] {
+    std::ostringstream sink;
+    tq::Runner runner(game, silent, sink);
+    return runner.dumpState();
+  });
+  tq::Form1 window(game, recorder.active() ? &recorder : nullptr);
   window.show();
   return app.exec();
 }
