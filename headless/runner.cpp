@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bot/autoplay.h"
 #include "core/key_dispatch.h"
 #include "core/pause.h"
 #include "core/startup.h"
@@ -190,6 +191,17 @@ void Runner::execute(const std::string& rawLine) {
     // A click during the pause only resumes, as in the window.
     if (Paused(g)) Resume(g);
     else g.events.click(g, rest);
+  } else if (cmd == "autoplay") {
+    std::string accText;
+    std::string wpmText = firstWord(rest, accText);
+    BotConfig cfg;
+    std::istringstream w(wpmText), a(accText);
+    if (!(w >> cfg.wpm) || !w.eof() || cfg.wpm < 1 || cfg.wpm > 1000)
+      throw RunnerError("autoplay needs a speed of 1..1000 words per minute: '" + wpmText + "'");
+    if (!(a >> cfg.accuracy) || !a.eof() || cfg.accuracy < 0.5 || cfg.accuracy > 1)
+      throw RunnerError("autoplay needs an accuracy of 0.5..1: '" + accText + "'");
+    Autoplay bot(g, cfg);
+    out_ << bot.playToEnd().json() << std::endl;
   } else if (cmd == "pause") {
     Pause(g);
   } else if (cmd == "resume") {
