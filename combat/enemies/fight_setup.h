@@ -10,5 +10,9 @@ void SetUpFixedDirtFight(Game& game);    ///< monster code 17
 void SetUpFixedGrassFight(Game& game);   ///< monster code 18
 /// Whether a fixed fight (code 17 or 18) is listed for `encounterCell` in `chapter`.
 bool HasFixedFight(const Game& game, int code);
+/// Fills the hero's life and mana bars to their frames (fight set-up and retry).
+void FillHeroBars(Game& game);
+/// Shrinks the combat screen to a speck, shows it and starts its opening animation.
+void StartCombatOpening(Game& game);
 
 }  // namespace tq
