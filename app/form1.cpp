@@ -56,6 +56,10 @@ Form1::Form1(Game& game, Recorder* recorder, QWidget* parent)
   tick_.setTimerType(Qt::PreciseTimer);
   connect(&tick_, &QTimer::timeout, this, &Form1::onClockTick);
   clock_.start();
+  // Opt-in input latency trace: microseconds from a key's arrival to the end of the paint that
+  // shows its effect, one line per key.
+  if (QByteArray path = qgetenv("TAPQUEST_LATENCY_TRACE"); !path.isEmpty())
+    latencyTrace_ = std::fopen(path.constData(), "w");
   armClock();
   syncWidgets();
   QTimer::singleShot(0, this, [this] { afterEvent(); });
@@ -76,14 +80,16 @@ void Form1::onClockTick() {
   afterEvent();
 }
 
-void Form1::afterEvent() {
+void Form1::afterEvent(bool paintNow) {
   if (game_.session.quitRequested) {
     close();
     return;
   }
   syncWidgets();
   armClock();
-  update();
+  // A key's effect is painted before the next event is taken, so nothing typed waits on screen.
+  if (paintNow) repaint();
+  else update();
   // Opt-in smoke check (install tests, launch timing): report and leave once the start menu
   // can be used.
   static const bool smoke = qEnvironmentVariableIsSet("TAPQUEST_SMOKE");
@@ -106,11 +112,12 @@ void Form1::closeEvent(QCloseEvent* e) {
 
 void Form1::onKey(int vk) {
   if (vk < 0) return;
+  if (latencyTrace_) pendingKeys_.push_back(clock_.nsecsElapsed());
   // Ticks that fell due before the key are run first, so the key sees the state it was pressed on.
   game_.timers.advanceTo(game_, clock_.elapsed());
   record("key " + std::to_string(vk));
   KeyDown(game_, vk);
-  afterEvent();
+  afterEvent(true);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -367,6 +374,13 @@ void Form1::paintEvent(QPaintEvent*) {
     if (e == &game_.screen.Form1 || !e->shown()) continue;
     if (e == dragging_) continue;
     drawElement(p, *e);
+  }
+  if (latencyTrace_ && !pendingKeys_.empty()) {
+    const qint64 painted = clock_.nsecsElapsed();
+    for (qint64 arrived : pendingKeys_)
+      std::fprintf(latencyTrace_, "%lld\n", static_cast<long long>((painted - arrived) / 1000));
+    std::fflush(latencyTrace_);
+    pendingKeys_.clear();
   }
   if (dragging_) {
     // The token follows the pointer while it is dragged.

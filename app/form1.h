@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
+#include <vector>
 
 #include "app/recorder.h"
 #include "core/game.h"
@@ -38,7 +40,7 @@ class Form1 : public QWidget {
  private:
   void onKey(int vk);
   void onClockTick();
-  void afterEvent();
+  void afterEvent(bool paintNow = false);
   void armClock();
   void syncWidgets();
   void record(const std::string& command);
@@ -64,6 +66,8 @@ class Form1 : public QWidget {
   QString hoverName_;
   bool smokeDone_ = false;
   Recorder* recorder_ = nullptr;
+  FILE* latencyTrace_ = nullptr;       ///< opt-in: key-to-painted times, one line per key
+  std::vector<qint64> pendingKeys_;    ///< arrival times (ns) of keys not yet painted
 };
 
 }  // namespace tq

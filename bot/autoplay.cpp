@@ -50,11 +50,13 @@ void Autoplay::wait(int64_t ms) { game_.advanceBy(ms); }
 
 void Autoplay::key(int code) {
   KeyDown(game_, code);
+  if (cfg_.afterInput) cfg_.afterInput();
 }
 
 void Autoplay::click(const std::string& name) {
   if (Paused(game_)) Resume(game_);
   game_.events.click(game_, name);
+  if (cfg_.afterInput) cfg_.afterInput();
 }
 
 void Autoplay::noteChapter() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -19,6 +20,7 @@ struct BotConfig {
   uint64_t seed = 1;          ///< the player's own randomness (mistakes), apart from the game's
   int64_t timeLimitMs = 6LL * 3600 * 1000;  ///< virtual time after which the bot gives up
   int maxRetriesPerFight = 60;              ///< lost fights of one encounter before giving up
+  std::function<void()> afterInput;         ///< called after every key, click and drag (soak checks)
 };
 
 /// What happened in one chapter.

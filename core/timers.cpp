@@ -52,6 +52,7 @@ void Timers::advanceTo(Game& game, int64_t t) {
     // its own timer has the last word. A zero interval still makes progress.
     s.due += s.interval > 0 ? s.interval : 1;
     if (s.handler) s.handler(game);
+    if (observer_) observer_(game, static_cast<TimerId>(pick));
     if (frozen_) break;
   }
   if (t > now_ && !frozen_) now_ = t;

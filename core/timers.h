@@ -49,6 +49,9 @@ class Timers {
   /// The handler run on each tick.
   void setHandler(TimerId id, Handler h) { slot(id).handler = std::move(h); }
 
+  /// Called after every tick's handler (invariant checks in the soak runs); empty for none.
+  void setObserver(std::function<void(Game&, TimerId)> observer) { observer_ = std::move(observer); }
+
   /// Name in the roster: "Timer5", "Timer16(1)".
   static std::string name(TimerId id);
   /// Roster entry by name; false when there is no such timer.
@@ -72,6 +75,7 @@ class Timers {
   std::array<Slot, kTimerCount> slots_;
   int64_t now_ = 0;
   bool frozen_ = false;
+  std::function<void(Game&, TimerId)> observer_;
   int64_t frozenAt_ = 0;
 };
 
