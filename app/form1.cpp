@@ -44,7 +44,7 @@ Form1::Form1(Game& game, Recorder* recorder, QWidget* parent)
   nameEntry_ = new QLineEdit(this);
   nameEntry_->hide();
   connect(nameEntry_, &QLineEdit::textEdited, this, [this](const QString& t) {
-    game_.timers.advanceTo(game_, clock_.elapsed());
+    game_.timers.advanceTo(game_, gameNow());
     game_.screen.Text1.text = t.toStdString();
     record("text Text1 " + game_.screen.Text1.text);
     game_.events.change(game_, "Text1");
@@ -56,6 +56,7 @@ Form1::Form1(Game& game, Recorder* recorder, QWidget* parent)
   tick_.setTimerType(Qt::PreciseTimer);
   connect(&tick_, &QTimer::timeout, this, &Form1::onClockTick);
   clock_.start();
+  timeBase_ = game_.timers.now();  // a script run before the window may have moved the clock
   // Opt-in input latency trace: microseconds from a key's arrival to the end of the paint that
   // shows its effect, one line per key.
   if (QByteArray path = qgetenv("TAPQUEST_LATENCY_TRACE"); !path.isEmpty())
@@ -65,18 +66,20 @@ Form1::Form1(Game& game, Recorder* recorder, QWidget* parent)
   QTimer::singleShot(0, this, [this] { afterEvent(); });
 }
 
+int64_t Form1::gameNow() const { return timeBase_ + clock_.elapsed(); }
+
 void Form1::armClock() {
   int64_t due = game_.timers.nextDue();
   if (due < 0) {
     tick_.stop();
     return;
   }
-  int64_t wait = due - clock_.elapsed();
+  int64_t wait = due - gameNow();
   tick_.start(static_cast<int>(std::max<int64_t>(0, wait)));
 }
 
 void Form1::onClockTick() {
-  game_.timers.advanceTo(game_, clock_.elapsed());
+  game_.timers.advanceTo(game_, gameNow());
   afterEvent();
 }
 
@@ -95,7 +98,7 @@ void Form1::afterEvent(bool paintNow) {
   static const bool smoke = qEnvironmentVariableIsSet("TAPQUEST_SMOKE");
   if (smoke && game_.screen.Frame2.shown() && game_.screen.Command1.enabled && !smokeDone_) {
     smokeDone_ = true;
-    std::printf("tapquest: start menu ready after %lld ms\n", static_cast<long long>(clock_.elapsed()));
+    std::printf("tapquest: start menu ready after %lld ms\n", static_cast<long long>(gameNow()));
     std::fflush(stdout);
     QTimer::singleShot(0, this, [this] { close(); });
   }
@@ -114,7 +117,7 @@ void Form1::onKey(int vk) {
   if (vk < 0) return;
   if (latencyTrace_) pendingKeys_.push_back(clock_.nsecsElapsed());
   // Ticks that fell due before the key are run first, so the key sees the state it was pressed on.
-  game_.timers.advanceTo(game_, clock_.elapsed());
+  game_.timers.advanceTo(game_, gameNow());
   record("key " + std::to_string(vk));
   KeyDown(game_, vk);
   afterEvent(true);
@@ -142,7 +145,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 bool Form1::event(QEvent* e) {
   if (e->type() == QEvent::WindowDeactivate && !Paused(game_)) {
     // Leaving the window pauses the game: no blow lands while the player is elsewhere.
-    game_.timers.advanceTo(game_, clock_.elapsed());
+    game_.timers.advanceTo(game_, gameNow());
     record("pause");
     Pause(game_);
     afterEvent();
@@ -406,7 +409,7 @@ Element* Form1::elementAt(QPointF t, bool forDrop) {
 
 void Form1::mousePressEvent(QMouseEvent* me) {
   if (me->button() != Qt::LeftButton) return;
-  game_.timers.advanceTo(game_, clock_.elapsed());
+  game_.timers.advanceTo(game_, gameNow());
   if (Paused(game_)) {
     record("resume");
     Resume(game_);
@@ -453,7 +456,7 @@ void Form1::mouseMoveEvent(QMouseEvent* me) {
     update();
     return;
   }
-  game_.timers.advanceTo(game_, clock_.elapsed());
+  game_.timers.advanceTo(game_, gameNow());
   Element* e = elementAt(t);
   if (e && e->kind == ElementKind::ScrollBar && (me->buttons() & Qt::LeftButton) && e->enabled) {
     double frac = (t.x() - e->absLeft()) / std::max(1, e->width);
@@ -471,7 +474,7 @@ void Form1::mouseReleaseEvent(QMouseEvent* me) {
   if (!dragging_) return;
   Element* source = dragging_;
   dragging_ = nullptr;
-  game_.timers.advanceTo(game_, clock_.elapsed());
+  game_.timers.advanceTo(game_, gameNow());
   Element* target = elementAt(toTwips(me->position()), true);
   if (target && target != source) {
     record("drag " + source->name + " " + target->name);

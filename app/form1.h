@@ -42,6 +42,8 @@ class Form1 : public QWidget {
   void onClockTick();
   void afterEvent(bool paintNow = false);
   void armClock();
+  /// Game time now: where the clock stood when the window opened plus real time since.
+  int64_t gameNow() const;
   void syncWidgets();
   void record(const std::string& command);
   void closeEvent(QCloseEvent*) override;
@@ -55,6 +57,7 @@ class Form1 : public QWidget {
 
   Game& game_;
   QElapsedTimer clock_;
+  int64_t timeBase_ = 0;
   QTimer tick_;
   double scale_ = 1.0;     ///< pixels per 15 twips
   QPointF origin_;         ///< top-left of the scene in the widget

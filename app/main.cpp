@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -28,6 +29,8 @@ const char* kUsage =
     "  --seed N       seed the random generator with N (default: from the clock)\n"
     "  --dir DIR      game folder: saves are written there, maps and media are read\n"
     "                 from there first (default: $XDG_DATA_HOME/tapquest-rpg)\n"
+    "  --script FILE  run runner commands from FILE (on virtual time) before the window\n"
+    "                 opens: a way to show a chosen moment of the game\n"
     "  --record FILE  write this session's input, with its timing, as a runner script\n"
     "                 that `tapquest --headless --seed N` replays to the same end state\n"
     "  --headless     run without a window on virtual time, reading runner commands\n"
@@ -66,6 +69,7 @@ int main(int argc, char** argv) {
   uint64_t seed = tq::ClockSeed();
   std::filesystem::path dir;
   std::string recordPath;
+  std::string scriptPath;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--seed" && i + 1 < argc) {
@@ -77,6 +81,8 @@ int main(int argc, char** argv) {
       }
     } else if (a == "--dir" && i + 1 < argc) {
       dir = argv[++i];
+    } else if (a == "--script" && i + 1 < argc) {
+      scriptPath = argv[++i];
     } else if (a == "--record" && i + 1 < argc) {
       recordPath = argv[++i];
     } else if (a.rfind("-", 0) == 0 && a.rfind("-platform", 0) != 0 && a.rfind("-style", 0) != 0) {
@@ -104,6 +110,16 @@ int main(int argc, char** argv) {
   tq::Game game(media, tq::GameFiles::standard(dir));
   silent.setClock([&game] { return game.timers.now(); });
   tq::StartUp(game, seed);
+
+  if (!scriptPath.empty()) {
+    std::ifstream in(scriptPath);
+    if (!in) {
+      std::cerr << "tapquest: cannot read script " << scriptPath << "\n";
+      return 2;
+    }
+    tq::Runner runner(game, silent, std::cout);
+    if (int rc = runner.run(in, std::cerr); rc != 0) return rc;
+  }
 
   tq::Recorder recorder;
   if (!recordPath.empty() && !recorder.open(recordPath, seed, dir.string())) {
