@@ -1,0 +1,361 @@
+#include "save/save_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <vector>
+
+#include "save/windows1250.h"
+
+namespace tq {
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+void putInt(std::string& out, long long v) {
+  if (v >= 0) out += ' ';
+  out += std::to_string(v);
+  out += ' ';
+  out += kCrLf;
+}
+
+void putFloat(std::string& out, float v) {
+  char buf[32];
+  // The shortest text that reads back as the same float: 2 is "2", not "2.000000".
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  if (!std::signbit(v)) out += ' ';
+  out.append(buf, ec == std::errc{} ? end : buf);
+  out += ' ';
+  out += kCrLf;
+}
+
+void putBool(std::string& out, bool v) {
+  out += v ? "True" : "False";
+  out += kCrLf;
+}
+
+void putText(std::string& out, std::string_view v) {
+  out += v;
+  out += kCrLf;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimmed(std::string_view v) {
+  while (!v.empty() && isBlank(v.front())) v.remove_prefix(1);
+  while (!v.empty() && isBlank(v.back())) v.remove_suffix(1);
+  return v;
+}
+
+std::optional<long long> readInteger(std::string_view line) {
+  std::string_view v = trimmed(line);
+  if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+  if (v.empty()) return std::nullopt;
+  long long out = 0;
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+  if (ec != std::errc{} || end != v.data() + v.size()) return std::nullopt;
+  return out;
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// "True"/"False" as written, and numbers (0 false, anything else true) as the list reader takes them.
+std::optional<bool> readBool(std::string_view line) {
+  std::string_view v = trimmed(line);
+  if (equalsNoCase(v, "True")) return true;
+  if (equalsNoCase(v, "False")) return false;
+  if (auto n = readInteger(v)) return *n != 0;
+  return std::nullopt;
+}
+
+std::optional<float> readFloat(std::string_view line) {
+  std::string_view v = trimmed(line);
+  if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+  if (v.empty()) return std::nullopt;
+  float out = 0;
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+  if (ec != std::errc{} || end != v.data() + v.size() || !std::isfinite(out)) return std::nullopt;
+  return out;
+}
+
+// Line 4. A value that begins with a quotation mark runs to the closing one (a doubled mark inside
+// stands for one); any other value is the rest of the line after its leading blanks. Reading the
+// whole line, commas included, keeps names written plain by older saves in step.
+std::optional<std::string> readName(std::string_view raw) {
+  std::string converted;
+  if (!IsValidUtf8(raw)) {
+    converted = Windows1250ToUtf8(raw);
+    raw = converted;
+  }
+  while (!raw.empty() && isBlank(raw.front())) raw.remove_prefix(1);
+  if (raw.empty() || raw.front() != '"') return std::string(raw);
+  std::string name;
+  size_t i = 1;
+  for (;;) {
+    if (i >= raw.size()) return std::nullopt;  // no closing mark
+    if (raw[i] == '"') {
+      if (i + 1 < raw.size() && raw[i + 1] == '"') {
+        name += '"';
+        i += 2;
+        continue;
+      }
+      break;
+    }
+    name += raw[i++];
+  }
+  if (!trimmed(raw.substr(i + 1)).empty()) return std::nullopt;  // something after the closing mark
+  return name;
+}
+
+// Splits at CR LF, LF or a lone CR. A line break after the last line ends it; it adds no line.
+std::vector<std::string_view> splitLines(std::string_view text, size_t limit) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  while (start < text.size() && lines.size() <= limit) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+  }
+  return lines;
+}
+
+// Reads the lines in order, each by its form and range; the first failure stops everything.
+class LineReader {
+ public:
+  LineReader(const std::vector<std::string_view>& lines, std::string* error) : lines_(lines), error_(error) {}
+
+  bool ok() const { return ok_; }
+
+  template <typename T>
+  T integer(long long lo = std::numeric_limits<T>::min(), long long hi = std::numeric_limits<T>::max()) {
+    std::string_view line = next();
+    if (!ok_) return 0;
+    auto v = readInteger(line);
+    if (!v) return fail<T>("not a whole number");
+    if (*v < lo || *v > hi) return fail<T>("out of range");
+    return static_cast<T>(*v);
+  }
+
+  /// An equipment kind: 0 (nothing yet) or one of its three kinds.
+  int16_t kind(int first) {
+    auto v = integer<int16_t>(0, first + 2);
+    if (ok_ && v != 0 && v < first) return fail<int16_t>("not a kind of this slot");
+    return v;
+  }
+
+  bool boolean() {
+    std::string_view line = next();
+    if (!ok_) return false;
+    auto v = readBool(line);
+    if (!v) return fail<bool>("not True or False");
+    return *v;
+  }
+
+  float portrait() {
+    std::string_view line = next();
+    if (!ok_) return 0;
+    auto v = readFloat(line);
+    if (!v) return fail<float>("not a number");
+    if (*v < 0 || *v > 3 || *v != std::floor(*v)) return fail<float>("not a portrait 0..3");
+    return *v;
+  }
+
+  std::string name() {
+    std::string_view line = next();
+    if (!ok_) return {};
+    auto v = readName(line);
+    if (!v) return fail<std::string>("an unclosed or malformed quoted name");
+    return *v;
+  }
+
+ private:
+  std::string_view next() {
+    if (!ok_) return {};
+    return lines_[index_++];
+  }
+
+  template <typename T>
+  T fail(const char* why) {
+    if (ok_ && error_) *error_ = "line " + std::to_string(index_) + ": " + why;
+    ok_ = false;
+    return T{};
+  }
+
+  const std::vector<std::string_view>& lines_;
+  std::string* error_;
+  size_t index_ = 0;
+  bool ok_ = true;
+};
+
+}  // namespace
+
+SaveData CaptureSave(const GameState& st) {
+  SaveData d;
+  d.chapter = st.chapter;
+  d.level = st.level;
+  d.gold = st.gold;
+  d.heroName = st.heroName;
+  d.playerCell = st.playerCell;
+  d.strength = st.strength;
+  d.endurance = st.endurance;
+  d.intelligence = st.intelligence;
+  d.maxLife = st.maxLife;
+  d.spareSavedValue = st.spareSavedValue;
+  d.maxMana = st.maxMana;
+  d.experience = st.experience;
+  d.nextLevelExperience = st.nextLevelExperience;
+  d.portraitIndex = st.portraitIndex;
+  d.soundOn = st.soundOn;
+  d.musicOn = st.musicOn;
+  d.difficultyFactor = st.difficultyFactor;
+  d.weaponBonus = st.weaponBonus;
+  d.armourBonus = st.armourBonus;
+  d.vitalityItemBonus = st.vitalityItemBonus;
+  d.spellItemBonus = st.spellItemBonus;
+  d.weaponKind = st.weaponKind;
+  d.armourKind = st.armourKind;
+  d.vitalityItemKind = st.vitalityItemKind;
+  d.spellItemKind = st.spellItemKind;
+  d.lifePotions = st.lifePotions;
+  d.manaPotions = st.manaPotions;
+  d.storyFlags = st.storyFlags;
+  d.abilities = st.abilities;
+  d.tileCode = st.map.code;
+  d.fog = st.map.fog;
+  return d;
+}
+
+std::string FormatName(const std::string& name) {
+  std::string plain;
+  plain.reserve(name.size());
+  // The name has one line: a line break typed into it somehow would shift every later value.
+  for (char c : name) plain += (c == '\r' || c == '\n') ? ' ' : c;
+  const bool quote = !plain.empty() && (plain.front() == '"' || isBlank(plain.front()) ||
+                                        plain.find(',') != std::string::npos);
+  if (!quote) return plain;
+  std::string out = "\"";
+  for (char c : plain) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  out += '"';
+  return out;
+}
+
+std::string FormatSave(const SaveData& d) {
+  std::string out;
+  out.reserve(8 * 1024 + d.heroName.size());
+  putInt(out, d.chapter);
+  putInt(out, d.level);
+  putInt(out, d.gold);
+  putText(out, FormatName(d.heroName));
+  putInt(out, d.playerCell);
+  putInt(out, d.strength);
+  putInt(out, d.endurance);
+  putInt(out, d.intelligence);
+  putInt(out, d.maxLife);
+  putInt(out, d.spareSavedValue);
+  putInt(out, d.maxMana);
+  putInt(out, d.experience);
+  putInt(out, d.nextLevelExperience);
+  putFloat(out, d.portraitIndex);
+  putBool(out, d.soundOn);
+  putBool(out, d.musicOn);
+  for (int16_t v : {d.difficultyFactor, d.weaponBonus, d.armourBonus, d.vitalityItemBonus, d.spellItemBonus,
+                    d.weaponKind, d.armourKind, d.vitalityItemKind, d.spellItemKind, d.lifePotions, d.manaPotions})
+    putInt(out, v);
+  for (bool f : d.storyFlags) putBool(out, f);
+  for (bool a : d.abilities) putBool(out, a);
+  for (int i = 0; i < kMapCells; ++i) {
+    // The tile's tag is the code's decimal text, nothing added.
+    putText(out, std::to_string(d.tileCode[i]));
+    putBool(out, d.fog[i]);
+  }
+  return out;
+}
+
+std::optional<SaveData> ParseSave(std::string_view bytes, std::string* error) {
+  auto refuse = [&](std::string why) -> std::optional<SaveData> {
+    if (error) *error = std::move(why);
+    return std::nullopt;
+  };
+  if (bytes.size() > kMaxSaveBytes) return refuse("too large");
+  // A byte-order mark, as some editors add it, is not part of line 1.
+  if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
+  const auto lines = splitLines(bytes, kSaveLines);
+  if (lines.size() != static_cast<size_t>(kSaveLines))
+    return refuse(lines.size() < kSaveLines ? "only " + std::to_string(lines.size()) + " lines" : "too many lines");
+
+  LineReader r(lines, error);
+  SaveData d;
+  d.chapter = r.integer<int16_t>(1, 4);
+  d.level = r.integer<int16_t>(1);
+  d.gold = r.integer<int16_t>();
+  d.heroName = r.name();
+  d.playerCell = r.integer<int16_t>(0, kMapCells - 1);
+  d.strength = r.integer<int16_t>();
+  d.endurance = r.integer<int16_t>();
+  d.intelligence = r.integer<int16_t>();
+  d.maxLife = r.integer<int16_t>();
+  d.spareSavedValue = r.integer<int16_t>();
+  d.maxMana = r.integer<int16_t>();
+  d.experience = r.integer<int32_t>();
+  d.nextLevelExperience = r.integer<int32_t>();
+  d.portraitIndex = r.portrait();
+  d.soundOn = r.boolean();
+  d.musicOn = r.boolean();
+  d.difficultyFactor = r.integer<int16_t>(1);  // the fight's timing is divided by it
+  d.weaponBonus = r.integer<int16_t>();
+  d.armourBonus = r.integer<int16_t>();
+  d.vitalityItemBonus = r.integer<int16_t>();
+  d.spellItemBonus = r.integer<int16_t>();
+  d.weaponKind = r.integer<int16_t>(0, 2);
+  d.armourKind = r.kind(3);
+  d.vitalityItemKind = r.kind(6);
+  d.spellItemKind = r.kind(9);
+  d.lifePotions = r.integer<int16_t>();
+  d.manaPotions = r.integer<int16_t>();
+  for (bool& f : d.storyFlags) f = r.boolean();
+  for (bool& a : d.abilities) a = r.boolean();
+  for (int i = 0; i < kMapCells; ++i) {
+    d.tileCode[i] = r.integer<int16_t>(0, kTileCodeCount - 1);
+    d.fog[i] = r.boolean();
+  }
+  if (!r.ok()) return std::nullopt;
+  return d;
+}
+
+SlotContents ReadSaveFile(const std::filesystem::path& file) {
+  SlotContents out;
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return out;
+  out.status = SlotStatus::Damaged;
+  if (!std::filesystem::is_regular_file(file, ec)) return out;
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec || size > kMaxSaveBytes) return out;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return out;
+  // One byte more than the size, so that a file that grew meanwhile is not read cut short.
+  std::string bytes(static_cast<size_t>(size) + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) return out;
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  out.data = ParseSave(bytes);
+  if (out.data) out.status = SlotStatus::Valid;
+  return out;
+}
+
+}  // namespace tq

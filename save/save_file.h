@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/game_state.h"
+
+namespace tq {
+
+constexpr int kSaveLines = 1459;         ///< 27 values, 101 story flags, 11 abilities, 2 x 660 map lines
+constexpr int kSaveSlots = 6;            ///< "Zapis nr 1".."Zapis nr 6" = save0.tqs..save5.tqs
+constexpr size_t kMaxSaveBytes = 1 << 22;  ///< a larger file is not a save: refused unread
+
+/// Everything a save slot holds, in the file's order.
+struct SaveData {
+  int16_t chapter = 0;
+  int16_t level = 0;
+  int16_t gold = 0;
+  std::string heroName;
+  int16_t playerCell = 0;
+  int16_t strength = 0;
+  int16_t endurance = 0;
+  int16_t intelligence = 0;
+  int16_t maxLife = 0;
+  int16_t spareSavedValue = 0;
+  int16_t maxMana = 0;
+  int32_t experience = 0;
+  int32_t nextLevelExperience = 0;
+  float portraitIndex = 0;
+  bool soundOn = false;
+  bool musicOn = false;
+  int16_t difficultyFactor = 0;
+  int16_t weaponBonus = 0;
+  int16_t armourBonus = 0;
+  int16_t vitalityItemBonus = 0;
+  int16_t spellItemBonus = 0;
+  int16_t weaponKind = 0;
+  int16_t armourKind = 0;
+  int16_t vitalityItemKind = 0;
+  int16_t spellItemKind = 0;
+  int16_t lifePotions = 0;
+  int16_t manaPotions = 0;
+  std::array<bool, 101> storyFlags{};
+  std::array<bool, 11> abilities{};
+  std::array<int16_t, kMapCells> tileCode{};  ///< the cells' tags
+  std::array<bool, kMapCells> fog{};          ///< the cells' covers
+
+  friend bool operator==(const SaveData&, const SaveData&) = default;
+};
+
+/// The saved part of the game record and the map (codes, not the animation's pictures).
+SaveData CaptureSave(const GameState& state);
+/// The file's bytes: lines 1..1459, each ended by CR LF.
+std::string FormatSave(const SaveData& data);
+/// Reads and validates a whole file. Nothing is returned unless every one of the 1459 lines holds
+/// a value of its form and range; `error` then says which line failed.
+std::optional<SaveData> ParseSave(std::string_view bytes, std::string* error = nullptr);
+
+/// How the name is written on line 4: plain, or in quotation marks when a plain line would not
+/// read back as written (a comma, a leading quotation mark or blank).
+std::string FormatName(const std::string& name);
+
+/// What a slot's file holds.
+enum class SlotStatus { Missing, Damaged, Valid };
+/// A slot as read from disk; `data` is set only for a valid file.
+struct SlotContents {
+  SlotStatus status = SlotStatus::Missing;
+  std::optional<SaveData> data;
+};
+/// Reads and validates a slot's file.
+SlotContents ReadSaveFile(const std::filesystem::path& file);
+
+}  // namespace tq

@@ -1,0 +1,22 @@
+#include "save/save_game.h"
+
+#include "core/game.h"
+#include "save/atomic_write.h"
+#include "save/save_file.h"
+
+namespace tq {
+
+SaveResult SaveSlot(Game& game, int slot, std::string* error) {
+  if (!game.session.mapLoaded || game.state.chapter < 1) return SaveResult::NoGame;
+  // Between a chapter's end and its title card's expiry the game cannot be restored: the old map
+  // is fogged over and the trigger that ended the chapter is gone, so such a save would strand
+  // the hero in a finished chapter.
+  if (game.screen.Frame21.visible || game.timers.enabled(TimerId::Timer18)) return SaveResult::ChapterChanging;
+  const std::string bytes = FormatSave(CaptureSave(game.state));
+  // A file that could not be loaded again must not replace one that can.
+  if (!ParseSave(bytes, error)) return SaveResult::Unloadable;
+  if (!WriteFileAtomically(game.files.saveSlot(slot), bytes, error)) return SaveResult::WriteFailed;
+  return SaveResult::Saved;
+}
+
+}  // namespace tq

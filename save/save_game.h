@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace tq {
+
+struct Game;
+
+/// How an attempt to save ended.
+enum class SaveResult {
+  Saved,            ///< the slot holds the game now
+  NoGame,           ///< no hero and map yet: an empty game would only overwrite a good slot
+  ChapterChanging,  ///< the title card is up: the old map is fogged and the next not yet read
+  Unloadable,       ///< the game holds a value the reader would refuse; the slot is kept
+  WriteFailed,      ///< the disk refused; the slot keeps what it held
+};
+
+/// Writes the game into slot n (0..5) atomically. `error` gets the system's reason of a failed write.
+SaveResult SaveSlot(Game& game, int slot, std::string* error = nullptr);
+
+}  // namespace tq
