@@ -10,6 +10,9 @@ namespace tq {
 
 namespace {
 
+// The fight music picks its tune with the first draw of every set-up, before the group is drawn.
+constexpr double kFightTune = 0.3;
+
 std::vector<int> aliveSlots(Fight& f) {
   std::vector<int> v;
   for (int i = 0; i < 3; ++i)
@@ -34,7 +37,7 @@ TEST(RandomGroup, GroupSizeLimitsByLevel) {
     for (bool dirt : {false, true}) {
       Fight f;
       f.st().level = static_cast<int16_t>(c.level);
-      f.game.rnd.script(RndFor(c.r, 100));
+      f.game.rnd.script({kFightTune, RndFor(c.r, 100)});
       for (int i = 0; i < 3; ++i) f.game.rnd.script(0.5);  // a middle type each
       if (dirt) SetUpRandomDirtFight(f.game);
       else SetUpRandomGrassFight(f.game);
@@ -59,7 +62,7 @@ TEST(RandomGroup, TypesByLevelForBothCodes) {
     Fight f;
     f.st().level = static_cast<int16_t>(c.level);
     for (int i = 0; i < 400; ++i) {
-      f.game.rnd.script(0.0);  // a lone enemy (r = 0 gives one at every level)
+      f.game.rnd.script({kFightTune, 0.0});  // a lone enemy (r = 0 gives one at every level)
       if (c.dirt) SetUpRandomDirtFight(f.game);
       else SetUpRandomGrassFight(f.game);
       seen.insert(f.st().enemyPicture[1]);
@@ -74,19 +77,19 @@ TEST(RandomGroup, HighLevelGroupsRedrawWeakKinds) {
   Fight f;
   f.st().level = 30;
   // Dirt, three enemies: the type draws t = 2 (too weak), 0 (redrawn), 11 (out of range), 6.
-  f.game.rnd.script({RndFor(50, 100), RndFor(2, 11), RndFor(0, 11), RndFor(11, 11), RndFor(6, 11),
+  f.game.rnd.script({kFightTune, RndFor(50, 100), RndFor(2, 11), RndFor(0, 11), RndFor(11, 11), RndFor(6, 11),
                      RndFor(10, 11), RndFor(7, 11)});
   SetUpRandomDirtFight(f.game);
   EXPECT_EQ(f.st().enemyPicture[0], 9);
   EXPECT_EQ(f.st().enemyPicture[1], 13);
   EXPECT_EQ(f.st().enemyPicture[2], 10);
   // The lone enemy of a dirt fight keeps a weak kind.
-  f.game.rnd.script({0.0, RndFor(1, 11)});
+  f.game.rnd.script({kFightTune, 0.0, RndFor(1, 11)});
   SetUpRandomDirtFight(f.game);
   EXPECT_EQ(aliveSlots(f), std::vector<int>{1});
   EXPECT_EQ(f.st().enemyPicture[1], 4);
   // On grass even the lone enemy is redrawn: t = 1, 2 refused, 3 kept (type 2).
-  f.game.rnd.script({0.0, RndFor(1, 5), RndFor(2, 5), RndFor(3, 5)});
+  f.game.rnd.script({kFightTune, 0.0, RndFor(1, 5), RndFor(2, 5), RndFor(3, 5)});
   SetUpRandomGrassFight(f.game);
   EXPECT_EQ(f.st().enemyPicture[1], 2);
   EXPECT_EQ(f.game.rnd.scriptedLeft(), 0u);
@@ -96,7 +99,7 @@ TEST(RandomGroup, SlotsTakeTheTypesNumbersAndTheSchemeColours) {
   Fight f;
   f.st().level = 1;
   f.st().vitalityItemBonus = 9;
-  f.game.rnd.script({0.0, RndFor(2, 4)});  // type 1 + 3 = 5
+  f.game.rnd.script({kFightTune, 0.0, RndFor(2, 4)});  // type 1 + 3 = 5
   SetUpRandomDirtFight(f.game);
   const EnemyStats& bat = kEnemyTypes[5];
   EXPECT_EQ(f.st().enemyDamage[1], bat.damage);
@@ -115,7 +118,7 @@ TEST(RandomGroup, SlotsTakeTheTypesNumbersAndTheSchemeColours) {
   EXPECT_TRUE(f.s().Frame7.visible);
   EXPECT_TRUE(f.game.timers.enabled(TimerId::Timer4));
 
-  f.game.rnd.script({0.0, RndFor(1, 3)});
+  f.game.rnd.script({kFightTune, 0.0, RndFor(1, 3)});
   SetUpRandomGrassFight(f.game);
   EXPECT_EQ(f.st().enemyPicture[1], 0);
   EXPECT_EQ(f.s().Frame7.back, (Rgb{0, 192, 0}));
