@@ -35,8 +35,14 @@ bool writeAll(int fd, std::string_view bytes) {
 std::filesystem::path temporaryName(const std::filesystem::path& target, int attempt) {
   static std::atomic<unsigned> counter{0};
   const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-  std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                     std::to_string(counter++) + "-" + std::to_string((now + attempt) & 0xFFFFFF);
+  std::string name = ".";
+  name += target.filename().string();
+  name += ".tmp-";
+  name += std::to_string(::getpid());
+  name += '-';
+  name += std::to_string(counter++);
+  name += '-';
+  name += std::to_string((now + attempt) & 0xFFFFFF);
   return target.parent_path() / name;
 }
 
