@@ -8,5 +8,7 @@ struct Game;
 void RefreshCharacterSheet(Game& game);
 /// Grants at most one level; may open the level-up panel and the ability choice.
 void CheckLevelUp(Game& game);
+/// Command5_Click: the level-up points are added and the panel closes.
+void AcceptLevelUp(Game& game);
 
 }  // namespace tq

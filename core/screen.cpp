@@ -1,5 +1,6 @@
 #include "core/screen.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tq {
@@ -23,11 +24,30 @@ void Screen::reg(Element& e, const std::string& name, ElementKind kind, Element*
   order_.push_back(&e);
 }
 
-Element& Screen::addExtra(const std::string& name, Element* parent, ElementKind kind) {
+Element& Screen::addExtra(const std::string& name, Element* parent, ElementKind kind, const Element* drawAfter) {
   if (byName_.count(name)) throw std::logic_error("element registered twice: " + name);
   extras_.emplace_back();
-  reg(extras_.back(), name, kind, parent);
-  return extras_.back();
+  Element& e = extras_.back();
+  reg(e, name, kind, parent);
+  // An element added to a panel is drawn with that panel (after its content, under every later
+  // panel); `drawAfter` places a window-level element right after that element and its content.
+  const Element* anchor = drawAfter ? drawAfter : parent;
+  if (anchor == nullptr) return e;
+  order_.pop_back();
+  auto it = std::find(order_.begin(), order_.end(), anchor);
+  if (it == order_.end()) {
+    order_.push_back(&e);
+    return e;
+  }
+  auto inside = [anchor](const Element* x) {
+    for (const Element* p = x->parent; p != nullptr; p = p->parent)
+      if (p == anchor) return true;
+    return false;
+  };
+  ++it;
+  while (it != order_.end() && inside(*it)) ++it;
+  order_.insert(it, &e);
+  return e;
 }
 
 Element* Screen::find(const std::string& name) {

@@ -94,7 +94,9 @@ struct Screen {
   Element Label57, Label58, Command18;
 
   /// Adds an element of our own (a heading, a caption) on `parent`, registered under `name`.
-  Element& addExtra(const std::string& name, Element* parent, ElementKind kind);
+  /// It is drawn with its panel; a window-level one on top of everything unless `drawAfter`
+  /// names the element (with its content) it is drawn right after.
+  Element& addExtra(const std::string& name, Element* parent, ElementKind kind, const Element* drawAfter = nullptr);
 
   /// Element by full name ("Label20(3)", "Label7", "Form1"); nullptr when there is none.
   Element* find(const std::string& name);

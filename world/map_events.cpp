@@ -1,0 +1,152 @@
+#include "world/map_events.h"
+
+#include "character/character_sheet.h"
+#include "combat/enemies/end_of_combat.h"
+#include "combat/enemies/fight_setup.h"
+#include "core/game.h"
+#include "core/subsystems.h"
+#include "presentation/ending.h"
+#include "presentation/sound.h"
+#include "world/map_file.h"
+
+namespace tq {
+
+namespace {
+
+struct MonsterKind {
+  int16_t code;
+  bool onGrass;
+  void (*setUp)(Game&);
+  bool fixed;  ///< its fight is listed per cell and chapter
+};
+
+// Tested in this order; each against the left, right, upper and lower neighbour in turn.
+constexpr MonsterKind kMonsters[] = {
+    {15, true, SetUpRandomGrassFight, false},
+    {16, false, SetUpRandomDirtFight, false},
+    {17, false, SetUpFixedDirtFight, true},
+    {18, true, SetUpFixedGrassFight, true},
+};
+constexpr int kNeighbours[] = {-1, 1, -kMapColumns, kMapColumns};
+
+bool OnMap(int cell) { return cell >= 0 && cell < kMapCells; }
+
+// The story remembers a few particular victories.
+void SetVictoryFlags(GameState& st, int cell) {
+  struct Victory {
+    int chapter, cell, flag;
+  };
+  constexpr Victory kVictories[] = {{2, 64, 4}, {3, 64, 9}, {3, 130, 10}, {1, 46, 0}, {3, 274, 6}};
+  for (const Victory& v : kVictories)
+    if (st.chapter == v.chapter && cell == v.cell) st.storyFlags[v.flag] = true;
+}
+
+}  // namespace
+
+void EncounterCheck(Game& game) {
+  GameState& st = game.state;
+  // No fight on a map that is not live, under the title card, over a running fight or over a
+  // conversation that this very key has opened.
+  if (!game.session.mapLoaded || game.screen.Frame21.visible || st.inCombat || st.inDialogue) return;
+  for (const MonsterKind& monster : kMonsters) {
+    for (int d : kNeighbours) {
+      const int cell = st.playerCell + d;
+      if (!OnMap(cell) || st.map.code[cell] != monster.code) continue;
+      const int16_t previous = st.encounterCell;
+      st.encounterCell = static_cast<int16_t>(cell);
+      // A fixed monster on a cell its chapter lists no fight for stays where it is, harmless.
+      if (monster.fixed && !HasFixedFight(game, monster.code)) {
+        st.encounterCell = previous;
+        continue;
+      }
+      st.encounterOnGrass = monster.onGrass;
+      monster.setUp(game);
+      // Only the first monster found fights; a second set-up would overwrite this fight.
+      if (st.inCombat) return;
+    }
+  }
+}
+
+void ReturnToMapAfterVictory(Game& game) {
+  GameState& st = game.state;
+  Screen& s = game.screen;
+  if (!s.Frame8.visible) return;
+  const int c = st.encounterCell;
+  SetVictoryFlags(st, c);
+
+  if (st.chapter == 4 && c == 421) {
+    // The last fight: the ending takes over and the fight is never closed here.
+    s.Frame7.hide();
+    s.Frame8.hide();
+    st.map.setTile(421, 0);
+    for (int cell : {st.playerCell - kMapColumns, st.playerCell + kMapColumns})
+      if (OnMap(cell)) st.map.code[cell] = 13;
+    s.Image3.hide();
+    StartEnding(game);
+    return;
+  }
+  if (st.chapter == 1 && c == 65) ChapterChange(game, "Rozdział 2", true);
+  else if (st.chapter == 2 && c == 626) ChapterChange(game, "Rozdział 3", true);
+
+  if (OnMap(c)) st.map.setTile(c, st.encounterOnGrass ? 11 : 0);
+  if (st.chapter == 1 || st.chapter == 3) PlayMapMusic(game);
+  else PlayUndergroundMusic(game);
+
+  s.Frame8.hide();
+  s.Frame7.hide();
+  st.inCombat = false;
+  RefreshCharacterSheet(game);
+  ClearEnemySlots(game);
+}
+
+void ChapterChange(Game& game, const std::string& title, bool withMusic) {
+  Screen& s = game.screen;
+  s.Image3.left = -1000;
+  game.state.map.fog.fill(true);
+  s.Label56.caption = title;
+  s.Frame21.show();
+  PlayCue(game, Cue::Gong);
+  if (withMusic) PlayUndergroundMusic(game);
+  game.timers.start(TimerId::Timer18);
+}
+
+void TitleCardExpiry(Game& game) {
+  Screen& s = game.screen;
+  s.Frame21.hide();
+  int chapter = 0;
+  if (s.Label56.caption == "Rozdział 2") chapter = 2;
+  else if (s.Label56.caption == "Rozdział 3") chapter = 3;
+  else if (s.Label56.caption == "Rozdział 4") chapter = 4;
+  // The new chapter starts with its own music: the tune started at the victory belonged to
+  // the chapter left behind, and the change to chapter 4 started none.
+  if (chapter != 0 && LoadChapter(game, chapter)) {
+    if (chapter == 3) PlayMapMusic(game);
+    else PlayUndergroundMusic(game);
+  }
+  game.timers.stop(TimerId::Timer18);
+}
+
+void InstallMapEvents(Game& game) {
+  Screen& s = game.screen;
+  // The title card, centred over the fogged map.
+  s.Frame21.move(2940, 2700, 6000, 1800);
+  s.Frame21.back = {16, 12, 10};
+  s.Frame21.border = true;
+  s.Frame21.borderColor = {176, 132, 32};
+  s.Label56.move(120, 420, 5760, 960);
+  s.Label56.transparent = true;
+  s.Label56.fore = {236, 196, 64};
+  s.Label56.bold = true;
+  s.Label56.fontSize = 30;
+  s.Label56.align = Align::Center;
+
+  game.timers.setHandler(TimerId::Timer18, TitleCardExpiry);
+  // Either result line of the victory panel returns to the map; the death title does nothing.
+  auto resultLine = [](Game& g, int index) {
+    if (index == 0) ReturnToMapAfterVictory(g);
+  };
+  game.events.onClick("Label19", resultLine);
+  game.events.onClick("Label35", resultLine);
+}
+
+}  // namespace tq
