@@ -115,7 +115,9 @@ void CreateHero(Game& game) {
   // Without a readable first map there is no game to start: refuse before anything changes,
   // so the player can mend the file and press the button again.
   if (!ReadMapFile(game.files.find("rozdzial1.rpg", "maps"))) {
-    ShowNotice(game, "Nie można wczytać pliku rozdzial1.rpg.");
+    std::string line = game.texts.get("world.map_refused");
+    if (size_t at = line.find("{file}"); at != std::string::npos) line.replace(at, 6, "rozdzial1.rpg");
+    ShowNotice(game, line.empty() ? "rozdzial1.rpg" : line);
     return;
   }
   const std::string name = HeroNameFromEntry(s.Text1.text);

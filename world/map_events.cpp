@@ -8,6 +8,7 @@
 #include "presentation/ending.h"
 #include "presentation/sound.h"
 #include "world/map_file.h"
+#include "world/tile_codes.h"
 
 namespace tq {
 
@@ -27,7 +28,7 @@ constexpr MonsterKind kMonsters[] = {
     {17, false, SetUpFixedDirtFight, true},
     {18, true, SetUpFixedGrassFight, true},
 };
-constexpr int kNeighbours[] = {-1, 1, -kMapColumns, kMapColumns};
+constexpr int kNeighbours[] = {-1, 1, -kMapColumns, kMapColumns};  // left, right, up, down
 
 bool OnMap(int cell) { return cell >= 0 && cell < kMapCells; }
 
@@ -50,8 +51,9 @@ void EncounterCheck(Game& game) {
   if (!game.session.mapLoaded || game.screen.Frame21.visible || st.inCombat || st.inDialogue) return;
   for (const MonsterKind& monster : kMonsters) {
     for (int d : kNeighbours) {
-      const int cell = st.playerCell + d;
-      if (!OnMap(cell) || st.map.code[cell] != monster.code) continue;
+      // A cell across a row end is not next to the hero.
+      const int cell = StepTarget(st.playerCell, d);
+      if (cell < 0 || st.map.code[cell] != monster.code) continue;
       const int16_t previous = st.encounterCell;
       st.encounterCell = static_cast<int16_t>(cell);
       // A fixed monster on a cell its chapter lists no fight for stays where it is, harmless.
