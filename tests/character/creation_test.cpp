@@ -21,7 +21,9 @@ TEST(Creation, DraggedTokensAndPortraitMakeTheHero) {
   t.click("Image2(2)");
   EXPECT_TRUE(s.Image2[2].sunken);
   EXPECT_FALSE(s.Image2[0].sunken);
+  EXPECT_EQ(t.surfaceMusic(), 0);
   t.click("Command4");
+  EXPECT_EQ(t.surfaceMusic(), 1);
 
   const GameState& st = t.game.state;
   EXPECT_EQ(st.strength, 8);

@@ -11,7 +11,10 @@ namespace tq::test {
 
 /// A started game whose working directory holds a fenced chapter 1 map.
 struct HeroGame : TestGame {
-  HeroGame() { WriteFile(dir / "rozdzial1.rpg", MapText(FencedMeadow(), 33)); }
+  HeroGame() {
+    WriteFile(dir / "rozdzial1.rpg", MapText(FencedMeadow(), 33));
+    game.advanceBy(200);  // the media are loaded behind the start menu
+  }
 
   /// The character panel as the intro leaves it.
   void openCreation() { ShowCharacterPanel(game); }
@@ -28,13 +31,15 @@ struct HeroGame : TestGame {
     click("Command4");
   }
 
-  /// How often `file` got `command` since the log was last cleared.
+  /// How often `file` got `command` since the start.
   int mediaCount(const std::string& file, const std::string& command) const {
     int n = 0;
     for (const auto& [f, c] : media.log())
       if (f == file && c == command) ++n;
     return n;
   }
+  /// How often either surface tune was started or resumed.
+  int surfaceMusic() const { return mediaCount("ziemia1.mid", "play") + mediaCount("ziemia2.mid", "play"); }
 };
 
 }  // namespace tq::test

@@ -14,6 +14,7 @@ TEST(LevelUp, ThresholdsGrowBy100TimesTheNewLevel) {
   RefreshCharacterSheet(t.game);
   EXPECT_EQ(st.level, 1);
   EXPECT_FALSE(t.game.screen.Frame3.visible);
+  EXPECT_EQ(t.mediaCount("fanfare.wav", "play"), 0);
 
   // 50 × L × (L + 1) to reach level L + 1.
   const int32_t expected[] = {100, 300, 600, 1000, 1500, 2100, 2800, 3600, 4500, 5500, 6600};
@@ -31,6 +32,7 @@ TEST(LevelUp, ThresholdsGrowBy100TimesTheNewLevel) {
     t.click("Command5");
   }
   EXPECT_EQ(st.nextLevelExperience, expected[10]);
+  EXPECT_EQ(t.mediaCount("fanfare.wav", "play"), 10);
 }
 
 TEST(LevelUp, OneLevelPerCheckAndGotoweChecksAgain) {

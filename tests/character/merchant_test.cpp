@@ -106,6 +106,7 @@ TEST(Merchant, BuyingWithJustEnoughGoldAndNotEnough) {
   t.click("Image11(0)");
   EXPECT_EQ(st.lifePotions, 1);
   EXPECT_EQ(st.gold, 0);
+  EXPECT_EQ(t.mediaCount("zakup.wav", "play"), 1);
   EXPECT_EQ(t.game.screen.Label21[0].caption, "1");
   EXPECT_EQ(t.game.screen.Label9.caption, "0");
 }

@@ -38,7 +38,9 @@ TEST(ReturnToMap, MonsterCellBecomesItsGroundAndTheFightCloses) {
   for (bool onGrass : {true, false}) {
     WonFight t(1, 36, onGrass);
     t.game.state.experience = 100;
+    const int surface = t.surfaceMusic();
     KeyDown(t.game, vk::kLeft);  // any key: it never moves the hero
+    EXPECT_EQ(t.surfaceMusic(), surface + 1);
     const GameState& st = t.game.state;
     EXPECT_EQ(st.map.code[36], onGrass ? 11 : 0);
     EXPECT_EQ(st.map.picture[36], onGrass ? 11 : 0);
@@ -49,6 +51,16 @@ TEST(ReturnToMap, MonsterCellBecomesItsGroundAndTheFightCloses) {
     // The refresh ran its level check.
     EXPECT_EQ(st.level, 2);
     EXPECT_TRUE(t.game.screen.Frame3.visible);
+  }
+}
+
+TEST(ReturnToMap, UndergroundChaptersGetTheirOwnMusic) {
+  for (int chapter : {2, 4}) {
+    WonFight t(chapter, 36);
+    const int surface = t.surfaceMusic();
+    t.click("Label19(0)");
+    EXPECT_EQ(t.surfaceMusic(), surface);
+    EXPECT_EQ(t.mediaCount("podziemia.mid", "play"), 1);
   }
 }
 
@@ -88,6 +100,8 @@ TEST(ReturnToMap, CellSixtyFiveEndsChapterOneWithTheTitleCard) {
   t.click("Label19(0)");
   EXPECT_TRUE(s.Frame21.visible);
   EXPECT_EQ(s.Label56.caption, "Rozdział 2");
+  EXPECT_EQ(t.mediaCount("gong.wav", "play"), 1);
+  EXPECT_EQ(t.mediaCount("podziemia.mid", "play"), 1);
   EXPECT_EQ(s.Image3.left, -1000);
   for (bool covered : st.map.fog) ASSERT_TRUE(covered);
   EXPECT_TRUE(t.game.timers.enabled(TimerId::Timer18));
@@ -115,6 +129,10 @@ TEST(ReturnToMap, CellSixtyFiveEndsChapterOneWithTheTitleCard) {
   EXPECT_EQ(s.Image3.top, 360);
   EXPECT_TRUE(st.map.fog[34]);
   EXPECT_FALSE(st.map.fog[35]);
+  // The underground chapter arrives with the underground tune.
+  EXPECT_TRUE(t.media.playing(11));
+  EXPECT_FALSE(t.media.playing(9));
+  EXPECT_FALSE(t.media.playing(10));
 }
 
 TEST(ReturnToMap, CellSixHundredTwentySixEndsChapterTwo) {
@@ -126,6 +144,8 @@ TEST(ReturnToMap, CellSixHundredTwentySixEndsChapterTwo) {
   EXPECT_EQ(t.game.state.chapter, 3);
   EXPECT_EQ(t.game.state.playerCell, 595);
   EXPECT_EQ(t.game.state.map.code[40], 3);
+  EXPECT_TRUE(t.media.playing(9) || t.media.playing(10));
+  EXPECT_FALSE(t.media.playing(11));
 }
 
 TEST(ReturnToMap, OtherChaptersEndNowhere) {
@@ -170,10 +190,13 @@ TEST(ChapterChange, ChapterFourCardAndItsMap) {
   t.game.state.chapter = 3;
   ChapterChange(t.game, "Rozdział 4", false);
   EXPECT_TRUE(t.game.screen.Frame21.visible);
+  EXPECT_EQ(t.mediaCount("gong.wav", "play"), 1);
+  EXPECT_EQ(t.mediaCount("podziemia.mid", "play"), 0);  // the card brings only the gong
   t.game.advanceBy(5000);
   EXPECT_EQ(t.game.state.chapter, 4);
   EXPECT_EQ(t.game.state.playerCell, 102);
   EXPECT_EQ(t.game.state.map.code[40], 4);
+  EXPECT_TRUE(t.media.playing(11));
 }
 
 TEST(ChapterChange, AMissingNextMapLeavesTheOldChapter) {
