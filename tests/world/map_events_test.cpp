@@ -199,8 +199,9 @@ TEST(ChapterChange, ChapterFourCardAndItsMap) {
   EXPECT_TRUE(t.media.playing(11));
 }
 
-TEST(ChapterChange, AMissingNextMapLeavesTheOldChapter) {
+TEST(ChapterChange, ABrokenNextMapLeavesTheOldChapter) {
   HeroGame t;
+  WriteFile(t.dir / "rozdzial2.rpg", "11,11,x\n");
   t.createHero();
   ChapterChange(t.game, "Rozdział 2", true);
   t.game.advanceBy(5000);
