@@ -143,12 +143,6 @@ void InstallMapEvents(Game& game) {
   s.Label56.align = Align::Center;
 
   game.timers.setHandler(TimerId::Timer18, TitleCardExpiry);
-  // Either result line of the victory panel returns to the map; the death title does nothing.
-  auto resultLine = [](Game& g, int index) {
-    if (index == 0) ReturnToMapAfterVictory(g);
-  };
-  game.events.onClick("Label19", resultLine);
-  game.events.onClick("Label35", resultLine);
 }
 
 }  // namespace tq

@@ -48,6 +48,8 @@ TEST(ReturnToMap, MonsterCellBecomesItsGroundAndTheFightCloses) {
     EXPECT_FALSE(st.inCombat);
     EXPECT_FALSE(t.game.screen.Frame7.visible);
     EXPECT_FALSE(t.game.screen.Frame8.visible);
+    EXPECT_EQ(st.enemyMaxHealth, (std::array<int16_t, 3>{0, 0, 0}));
+    EXPECT_EQ(st.enemyReward, (std::array<int16_t, 3>{0, 0, 0}));
     // The refresh ran its level check.
     EXPECT_EQ(st.level, 2);
     EXPECT_TRUE(t.game.screen.Frame3.visible);
