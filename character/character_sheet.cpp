@@ -38,11 +38,11 @@ void LayOutCharacterSheet(Game& game) {
   // abilities, above the sound switches.
   constexpr int kRow = 270;
   const SheetRow rows[] = {
-      {"SheetCaptionStrength", "Siła:", nullptr, 0, 90, 7245, 1290, 560},
-      {"SheetCaptionEndurance", "Wytrzymałość:", nullptr, 1, 90, 7245 + kRow, 1290, 560},
-      {"SheetCaptionIntelligence", "Inteligencja:", nullptr, 2, 90, 7245 + 2 * kRow, 1290, 560},
-      {"SheetCaptionLife", "PŻ:", nullptr, 6, 90, 7245 + 3 * kRow, 1290, 560},
-      {"SheetCaptionMana", "Mana:", nullptr, 7, 90, 7245 + 4 * kRow, 1290, 560},
+      {"SheetCaptionStrength", "Siła:", nullptr, 0, 90, 7245, 1380, 520},
+      {"SheetCaptionEndurance", "Wytrzymałość:", nullptr, 1, 90, 7245 + kRow, 1380, 520},
+      {"SheetCaptionIntelligence", "Inteligencja:", nullptr, 2, 90, 7245 + 2 * kRow, 1380, 520},
+      {"SheetCaptionLife", "PŻ:", nullptr, 6, 90, 7245 + 3 * kRow, 1380, 520},
+      {"SheetCaptionMana", "Mana:", nullptr, 7, 90, 7245 + 4 * kRow, 1380, 520},
       {"SheetCaptionLevel", "Poziom:", nullptr, 8, 8010, 7260, 840, 1000},
       {"SheetCaptionExperience", "PD:", nullptr, 9, 8010, 7260 + kRow, 840, 1000},
       {"SheetCaptionNextLevel", "Nast.:", nullptr, 10, 8010, 7260 + 2 * kRow, 840, 1000},

@@ -22,6 +22,15 @@ constexpr int kPortraitHeadingTop = 1080;
 constexpr Rgb kTitleColour{60, 36, 16};
 constexpr Rgb kLevelUpTitleColour{255, 128, 0};
 
+// A gold frame behind the chosen portrait makes the selection plain to see.
+void MarkPortrait(Game& game, int index) {
+  Element* mark = game.screen.find("PortraitMark");
+  if (!mark) return;
+  const Element& p = game.screen.Image2[index];
+  mark->move(p.left - 60, p.top - 60, p.width + 120, p.height + 120);
+  mark->show();
+}
+
 int ChosenPortrait(const GameState& st) {
   // A loaded file may hold anything; the four portraits are all there is.
   if (!(st.portraitIndex >= 0 && st.portraitIndex <= 3)) return 0;
@@ -37,6 +46,7 @@ void RelabelForLevelUp(Game& game, const std::string& name) {
   s.Label36.caption = name;
   s.Label36.show();
   s.Text1.hide();
+  if (Element* mark = s.find("PortraitMark")) mark->hide();
   if (s.focus == &s.Text1) s.focus = nullptr;
 }
 
@@ -57,6 +67,7 @@ void ResetToCreationForm(Game& game) {
     // The portrait a hero gets without a click carries the selection mark from the start.
     s.Image2[i].sunken = i == 0;
   }
+  MarkPortrait(game, 0);
   ResetTokens(game);
   for (Element& value : s.Label4) value.caption = "5";
   s.Command4.show();
@@ -106,6 +117,7 @@ void ChoosePortrait(Game& game, int index) {
   for (Element& p : s.Image2) p.sunken = false;
   s.Image2[index].sunken = true;
   game.state.portraitIndex = static_cast<float>(index);
+  MarkPortrait(game, index);
 }
 
 void CreateHero(Game& game) {
@@ -180,11 +192,10 @@ void LayOutCharacterPanel(Game& game) {
   for (int row = 0; row < 3; ++row) {
     Element& caption = s.Label2[3 + row];
     caption.caption = attributes[row];
-    caption.move(60, 3120 + row * 600, 1200, 345);
+    caption.move(30, 3120 + row * 600, 1270, 345);
     caption.transparent = true;
     caption.align = Align::Right;
-    caption.fontSize = 9;
-    caption.bold = true;
+    caption.fontSize = 8;
     caption.fore = kTitleColour;
     Element& value = s.Label4[row];
     value.move(1320, 3120 + row * 600, 330, 345);
@@ -215,6 +226,9 @@ void LayOutCharacterPanel(Game& game) {
     b->bold = true;
   }
   for (int i = 0; i < 4; ++i) s.Image2[i].picture = "portrait/" + std::to_string(i);
+  Element& mark = s.addExtra("PortraitMark", &s.Frame3, ElementKind::Shape, &s.Text1);
+  mark.back = {236, 196, 64};
+  mark.borderColor = {150, 100, 10};
   ResetToCreationForm(game);
   s.Frame3.hide();
 
