@@ -82,6 +82,15 @@ TEST(ShippedMaps, KeepEveryRuleOfPlacementAndReach) {
   }
 }
 
+TEST(ShippedMaps, TheFirstSpeakerStandsInTheWayOutOfTheStartMeadow) {
+  // Until he has spoken (and gone), the hero can meet only the second speaker.
+  auto plan = mapcheck::StoryPlans()[0];
+  plan.neverEntered.insert(100);
+  const auto reach = mapcheck::Explore(ShippedMap(1), plan);
+  EXPECT_EQ(reach.dealt, (std::set<int>{39}));
+  for (int cell : reach.entered) EXPECT_LE(cell / kMapColumns, 2) << "cell " << cell << " lies beyond the meadow";
+}
+
 TEST(ShippedMaps, ChapterOneHoldsLevelFiveWithAThirdToSpare) {
   // Counted the hard way: every random fight at its level 1..3 worth (code 15 gives types 0..1,
   // code 16 types 4..6, one enemy each), plus the fixed fights on 135 and 46 and Arivend's reward.
