@@ -20,6 +20,16 @@ namespace {
 
 QColor qc(const Rgb& c) { return QColor(c.r, c.g, c.b); }
 
+// The part of the window where an element can be seen: a panel clips what lies on it, as a
+// frame does, so text scrolling past a panel's edge (the credits) or a shrinking panel's content
+// (the intro) stays inside. Unsized panels do not clip.
+QRectF visibleArea(const Element& e) {
+  QRectF area(0, 0, Form1::kTwipsWide, Form1::kTwipsHigh);
+  for (const Element* p = e.parent; p != nullptr; p = p->parent)
+    if (p->width > 0 && p->height > 0) area &= QRectF(p->absLeft(), p->absTop(), p->width, p->height);
+  return area;
+}
+
 // Draws a one-pixel 3D bevel: raised (light top-left) or sunken (dark top-left).
 void bevel(QPainter& p, const QRectF& r, bool sunken) {
   const QColor light(255, 255, 255), dark(96, 96, 96);
@@ -376,8 +386,10 @@ void Form1::paintEvent(QPaintEvent*) {
   for (const Element* e : game_.screen.all()) {
     if (e == &game_.screen.Form1 || !e->shown()) continue;
     if (e == dragging_) continue;
+    p.setClipRect(visibleArea(*e));
     drawElement(p, *e);
   }
+  p.setClipRect(QRectF(0, 0, kTwipsWide, kTwipsHigh));
   if (latencyTrace_ && !pendingKeys_.empty()) {
     const qint64 painted = clock_.nsecsElapsed();
     for (qint64 arrived : pendingKeys_)
@@ -402,7 +414,7 @@ Element* Form1::elementAt(QPointF t, bool forDrop) {
     if (e == &game_.screen.Form1 || !e->shown() || e == dragging_) continue;
     if (forDrop && e->kind == ElementKind::Frame) continue;
     QRectF r(e->absLeft(), e->absTop(), e->width, e->height);
-    if (r.contains(t)) return e;
+    if (r.contains(t) && visibleArea(*e).contains(t)) return e;
   }
   return nullptr;
 }

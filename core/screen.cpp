@@ -98,8 +98,9 @@ Screen::Screen() {
   Frame13.caption = "--Specjalne umiejętności--";
   reg(List4, "List4", K::ListBox, &Frame13);
   reg(Label37, "Label37", K::Label, nullptr);
-  reg(Label43, "Label43", K::Label, nullptr);
+  // The switch indicators lie under their captions, so a hatched (off) indicator never covers them.
   reg(Shape4, "Shape4", K::Shape, nullptr);
+  reg(Label43, "Label43", K::Label, nullptr);
   reg(Label44, "Label44", K::Label, nullptr);
 
   // Panels, bottom to top.

@@ -1,0 +1,72 @@
+#include "presentation/difficulty.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "core/game.h"
+#include "presentation/menus.h"
+
+namespace tq {
+
+namespace {
+
+constexpr int kCustomOption = 3;
+/// The presets: factor set by "OK", the scroll value and percentage that stand for it.
+struct Preset {
+  int16_t factor;
+  int percent;
+};
+constexpr std::array<Preset, 3> kPresets = {{{200, 75}, {150, 100}, {100, 125}}};
+
+void showPercent(Game& game, int percent) { game.screen.Label48.caption = std::to_string(percent) + "%"; }
+
+void checkOnly(Game& game, int index) {
+  for (int i = 0; i < 4; ++i) game.screen.Option2[i].checked = i == index;
+  // The bar belongs to "Własny:" alone.
+  game.screen.HScroll1.enabled = index == kCustomOption;
+}
+
+}  // namespace
+
+int16_t CustomDifficultyFactor(int percent) { return static_cast<int16_t>(std::max(1, 351 - 2 * percent)); }
+
+void Option2_Click(Game& game, int index) {
+  if (index < 0 || index > kCustomOption) return;
+  checkOnly(game, index);
+  showPercent(game, index == kCustomOption ? game.screen.HScroll1.value : kPresets[index].percent);
+}
+
+void HScroll1_Change(Game& game) { showPercent(game, game.screen.HScroll1.value); }
+
+void Command15_Click(Game& game) {
+  Screen& s = game.screen;
+  s.Frame16.hide();
+  for (int i = 0; i < 3; ++i) {
+    if (s.Option2[i].checked) {
+      game.state.difficultyFactor = kPresets[i].factor;
+      return;
+    }
+  }
+  if (s.Option2[kCustomOption].checked) game.state.difficultyFactor = CustomDifficultyFactor(s.HScroll1.value);
+}
+
+void SetDifficultyPanelFromFactor(Game& game) {
+  Element& bar = game.screen.HScroll1;
+  const int factor = game.state.difficultyFactor;
+  int option = kCustomOption;
+  for (int i = 0; i < 3; ++i)
+    if (kPresets[i].factor == factor) option = i;
+  checkOnly(game, option);
+  if (option == kCustomOption) {
+    // A factor from a file may lie beyond what the bar can say; the bar shows its nearest end.
+    const int percent = static_cast<int>(std::floor((351.0 - factor) / 2.0));
+    bar.value = std::clamp(percent, bar.minimum, bar.maximum);
+  } else {
+    bar.value = kPresets[option].percent;
+  }
+  showPercent(game, bar.value);
+}
+
+}  // namespace tq

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tq {
+
+struct Game;
+
+/// The factor of "Własny:" at scroll value `percent`: 351 − 2 × percent, never below 1.
+int16_t CustomDifficultyFactor(int percent);
+/// A difficulty option clicked: it alone is checked; the percentage and the scroll bar follow.
+void Option2_Click(Game& game, int index);
+/// The scroll bar moved: the percentage label shows its value.
+void HScroll1_Change(Game& game);
+/// "OK": hides the panel and sets `difficultyFactor` from the checked option.
+void Command15_Click(Game& game);
+
+}  // namespace tq
