@@ -24,10 +24,11 @@ std::vector<int> stepIntervals() {
   return next;
 }
 
-// A game whose start menu is ready (the media have loaded) and whose intro has just begun.
+// A game whose intro has just begun.
 struct IntroRun : ScriptRun {
   IntroRun() {
-    run("wait 200\nclick Command1\n");
+    game.advanceBy(200);
+    StartIntro(game);
     started = game.timers.now();
   }
   /// Runs the cut-scene until just after step `step` was performed.
@@ -140,9 +141,14 @@ TEST(Intro, DialogueLinesInOrder) {
 }
 
 TEST(Intro, SkipAtStepTenStopsTheTrackAndOpensCreation) {
-  IntroRun r;
-  r.through(10);
-  ASSERT_EQ(r.game.state.introStep, 11);
+  // From the start menu, as a player gets there.
+  ScriptRun r;
+  r.run("wait 200\nclick Command1\n");
+  const int64_t started = r.game.timers.now();
+  r.run("wait " + std::to_string(15000 + 4000 + 4000 + 14500 + 1500 + 1000 + 1000 + 600 + 1200 + 4000 + 2500) + "\n");
+  EXPECT_EQ(r.game.timers.now() - started, 49300);
+  ASSERT_EQ(r.game.state.introStep, 11);  // step 10 has just run
+  EXPECT_EQ(r.game.screen.Label55.caption, "Posłaniec: Królu, czy...");
   r.media.take();
   r.run("click Command19\n");
   const Screen& s = r.game.screen;
