@@ -74,13 +74,13 @@ void layOutStartScreen(Game& game) {
   // The loading caption and bar lie in the lower part (2520..3180); the buttons stay above them.
   parchmentPanel(s.Frame2, 3120, 1800, 5640, 3600);
   Element& title = game.screen.addExtra("StartMenuTitle", &s.Frame2, ElementKind::Label);
-  label(title, "Tapquest RPG", 240, 180, 5160, 600, 20);
+  label(title, game.texts.get("start.greeting"), 240, 240, 5160, 540, 16);
   title.bold = true;
   title.align = Align::Center;
   title.fore = kFrameEdge;
-  button(s.Command1, "Nowa gra", 1620, 960, 2400, 420);
-  button(s.Command2, "Wczytaj grę", 1620, 1440, 2400, 420);
-  button(s.Command3, "Wyjście", 1620, 1920, 2400, 420);
+  button(s.Command1, "Nowa gra", 1620, 1020, 2400, 420, 11);
+  button(s.Command2, "Wczytaj grę", 1620, 1530, 2400, 420, 11);
+  button(s.Command3, "Wyjście", 1620, 2040, 2400, 420, 11);
   // Nothing can start before the sounds and music are loaded.
   for (Element* b : {&s.Command1, &s.Command2, &s.Command3}) b->enabled = false;
 
