@@ -31,6 +31,6 @@ constexpr int kDialogueOpenLeft = 3580, kDialogueOpenTop = 1990, kDialogueOpenWi
 /// the scripts wraps inside this box.
 constexpr int kDialogueLineLeft = 180, kDialogueLineTop = 150, kDialogueLineWidth = 4290,
               kDialogueLineHeight = 2700;
-constexpr int kDialogueFontSize = 10;
+constexpr int kDialogueFontSize = 11;
 
 }  // namespace tq

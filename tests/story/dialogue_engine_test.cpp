@@ -174,6 +174,10 @@ TEST(DialogueEngine, ACharacterWithoutAScriptOpensNothingAndLocksNothing) {
   EXPECT_FALSE(t.game.state.inDialogue);
   EXPECT_FALSE(t.game.screen.Frame5.visible);
   for (TimerId id : {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3}) EXPECT_FALSE(t.on(id));
+  // The map keys still work.
+  t.game.state.map.setTile(7, 11);
+  KeyDown(t.game, vk::kUp);
+  EXPECT_EQ(t.game.state.playerCell, 40 - 33);
 }
 
 TEST(DialogueEngine, AStepNoScriptKnowsClosesInsteadOfHanging) {

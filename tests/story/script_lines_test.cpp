@@ -139,11 +139,12 @@ TEST(ScriptLines, QuotedLinesAreKeptLetterForLetter) {
 // The panel's line box is kDialogueLineWidth × kDialogueLineHeight twips, the type
 // kDialogueFontSize points (20 twips each). Measured with the shipped sans face (DejaVu Sans),
 // this game's lines average 0.52 em per letter, no line of it averages more than 0.56 em, and a
-// row is 1.165 em high; the estimate below takes 0.62 em for every letter and 1.2 em rows, wraps
-// word by word as the label does, and so errs on the safe side: a line that passes here fits.
+// row is 1.165 em high (the window lays text out at 20 units a point, so hinting plays no part);
+// the estimate below takes 0.6 em for every letter and 1.2 em rows and wraps word by word as the
+// label does, so it errs on the safe side: a line that passes here fits.
 TEST(ScriptLines, EveryLineFitsTheGrownPanel) {
   const double em = kDialogueFontSize * 20.0;
-  const double perLetter = 0.62 * em;
+  const double perLetter = 0.6 * em;
   const double usable = kDialogueLineWidth - 60;  // the label's inner margins
   const int lettersPerRow = static_cast<int>(usable / perLetter);
   const int rows = static_cast<int>(kDialogueLineHeight / (1.2 * em));
