@@ -98,7 +98,8 @@ void LayOutCombatScreen(Game& game) {
 
   s.Image7.move(2160, 2760, 615, 735);
   s.Image7.visible = true;
-  s.Image8[3].move(2160, 2760, 615, 735);
+  // The tombstone is drawn at twice its 20 x 24 pixels, standing on the hero's picture.
+  s.Image8[3].move(2168, 2775, 600, 720);
   s.Image8[3].visible = false;
   s.Image8[3].picture = "marker/defeated";
   // The flash covers a figure from 120 twips above and left of it.
