@@ -264,9 +264,16 @@ void Form1::drawElement(QPainter& p, const Element& e) {
       break;
     }
     case ElementKind::Label: {
-      if (!e.transparent) p.fillRect(r, qc(e.back));
-      if (e.sunken) bevel(p, r, true);
-      else if (e.border) {
+      // A sunken bordered cell (a typed letter in a fight) is pressed in: a shaded face and a
+      // double bevel, so the player's progress shows at a glance.
+      const bool pressed = e.sunken && e.border;
+      if (!e.transparent) p.fillRect(r, pressed ? qc(e.back).darker(135) : qc(e.back));
+      if (pressed) {
+        bevel(p, r, true);
+        bevel(p, r.adjusted(15, 15, -15, -15), true);
+      } else if (e.sunken) {
+        bevel(p, r, true);
+      } else if (e.border) {
         p.setPen(QPen(QColor(0, 0, 0), 0));
         p.drawRect(r);
       }
@@ -288,6 +295,7 @@ void Form1::drawElement(QPainter& p, const Element& e) {
       break;
     }
     case ElementKind::Shape: {
+      if (e.width <= 0 || e.height <= 0) break;  // an empty bar draws nothing, not even its edge
       if (e.fill == FillStyle::Solid) p.fillRect(r, qc(e.back));
       else if (e.fill == FillStyle::DiagonalHatch) p.fillRect(r, QBrush(qc(e.borderColor), Qt::FDiagPattern));
       p.setPen(QPen(qc(e.borderColor), 15));
