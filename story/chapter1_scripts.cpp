@@ -15,8 +15,10 @@ constexpr int kElfBeaten = 0, kArivendAsked = 1, kBorderReady = 2, kGuardMet = 3
 
 // A character line on an even step, the hero's on an odd one: how most of the talk alternates.
 void Line(Game& game, const std::string& key, bool hero) {
-  if (hero) SayHero(game, key);
-  else Say(game, key);
+  if (hero)
+    SayHero(game, key);
+  else
+    Say(game, key);
 }
 }  // namespace
 
@@ -62,13 +64,23 @@ void ArivendScript(Game& game) {
   }
   const bool elfGone = st.storyFlags[kElfBeaten];
   switch (step) {
-    case 1: Say(game, "s3.again.1"); break;
-    case 2: SayHero(game, "s3.again.2"); break;
-    case 3: Say(game, "s3.again.3"); break;
-    case 4: SayHero(game, elfGone ? "s3.again.4.done" : "s3.again.4.working"); break;
+    case 1:
+      Say(game, "s3.again.1");
+      break;
+    case 2:
+      SayHero(game, "s3.again.2");
+      break;
+    case 3:
+      Say(game, "s3.again.3");
+      break;
+    case 4:
+      SayHero(game, elfGone ? "s3.again.4.done" : "s3.again.4.working");
+      break;
     case 5:
-      if (elfGone) Say(game, "s3.again.5.done");
-      else CloseConversation(game);  // Arivend stays and waits
+      if (elfGone)
+        Say(game, "s3.again.5.done");
+      else
+        CloseConversation(game);  // Arivend stays and waits
       break;
     case 6:
       // The old sword only if it is an improvement on what the hero carries.
@@ -83,7 +95,9 @@ void ArivendScript(Game& game) {
         RefreshCharacterSheet(game);
       }
       break;
-    case 7: SayHero(game, "s3.again.7"); break;
+    case 7:
+      SayHero(game, "s3.again.7");
+      break;
     default:
       CellToGrass(game, 611);
       CloseConversation(game);
@@ -130,10 +144,18 @@ void BorderGuardScript(Game& game) {
   const bool ready = st.storyFlags[kBorderReady];
   if (!st.storyFlags[kGuardMet]) {
     switch (step) {
-      case 1: Say(game, "s5.first.1"); break;
-      case 2: SayHero(game, "s5.first.2"); break;
-      case 3: Say(game, "s5.first.3"); break;
-      case 4: SayHero(game, ready ? "s5.first.4.ready" : "s5.first.4.unready"); break;
+      case 1:
+        Say(game, "s5.first.1");
+        break;
+      case 2:
+        SayHero(game, "s5.first.2");
+        break;
+      case 3:
+        Say(game, "s5.first.3");
+        break;
+      case 4:
+        SayHero(game, ready ? "s5.first.4.ready" : "s5.first.4.unready");
+        break;
       case 5:
         if (ready) {
           Say(game, "s5.first.5.ready");
@@ -142,18 +164,28 @@ void BorderGuardScript(Game& game) {
           CloseConversation(game);
         }
         break;
-      default: GuardStepsAside(game); break;
+      default:
+        GuardStepsAside(game);
+        break;
     }
     return;
   }
   switch (step) {
-    case 1: SayHero(game, "s5.again.1"); break;
-    case 2: Say(game, ready ? "s5.again.2.ready" : "s5.again.2.unready"); break;
-    case 3:
-      if (ready) GuardStepsAside(game);
-      else SayHero(game, "s5.again.3.unready");
+    case 1:
+      SayHero(game, "s5.again.1");
       break;
-    default: CloseConversation(game); break;
+    case 2:
+      Say(game, ready ? "s5.again.2.ready" : "s5.again.2.unready");
+      break;
+    case 3:
+      if (ready)
+        GuardStepsAside(game);
+      else
+        SayHero(game, "s5.again.3.unready");
+      break;
+    default:
+      CloseConversation(game);
+      break;
   }
 }
 

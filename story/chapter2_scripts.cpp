@@ -20,8 +20,10 @@ void TomicendScript(Game& game) {
   const int step = st.dialogueStep;
   if (!st.storyFlags[kTomicendAsked]) {
     if (step >= 1 && step <= 8) {
-      if (step % 2 == 0) SayHero(game, "s6.first." + std::to_string(step));
-      else Say(game, "s6.first." + std::to_string(step));
+      if (step % 2 == 0)
+        SayHero(game, "s6.first." + std::to_string(step));
+      else
+        Say(game, "s6.first." + std::to_string(step));
     } else {
       st.storyFlags[kTomicendAsked] = true;
       CloseConversation(game);
@@ -33,9 +35,15 @@ void TomicendScript(Game& game) {
   // picture, so this test reads the same on both steps.
   const bool wantsBook = st.spellItemBonus < kBookBonus;
   switch (step) {
-    case 1: Say(game, "s6.again.1"); break;
-    case 2: SayHero(game, freed ? "s6.again.2.done" : "s6.again.2.working"); break;
-    case 3: Say(game, freed ? "s6.again.3.done" : "s6.again.3.working"); break;
+    case 1:
+      Say(game, "s6.again.1");
+      break;
+    case 2:
+      SayHero(game, freed ? "s6.again.2.done" : "s6.again.2.working");
+      break;
+    case 3:
+      Say(game, freed ? "s6.again.3.done" : "s6.again.3.working");
+      break;
     case 4:
       if (!freed) {
         SayHero(game, "s6.again.4.working");
@@ -77,8 +85,10 @@ void PespnusCavesScript(Game& game) {
   GameState& st = game.state;
   const int step = st.dialogueStep;
   if (step >= 1 && step <= 8) {
-    if (step % 2 == 1) SayHero(game, "s7." + std::to_string(step));
-    else Say(game, "s7." + std::to_string(step));
+    if (step % 2 == 1)
+      SayHero(game, "s7." + std::to_string(step));
+    else
+      Say(game, "s7." + std::to_string(step));
   } else {
     AddTo(st.lifePotions, 4);
     ShowPotionCounters(game);

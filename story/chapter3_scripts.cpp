@@ -21,8 +21,10 @@ void PespnusForestScript(Game& game) {
   const int step = st.dialogueStep;
   if (!st.storyFlags[kPespnusMet]) {
     if (step >= 1 && step <= 6) {
-      if (step % 2 == 0) SayHero(game, "s8.first." + std::to_string(step));
-      else Say(game, "s8.first." + std::to_string(step));
+      if (step % 2 == 0)
+        SayHero(game, "s8.first." + std::to_string(step));
+      else
+        Say(game, "s8.first." + std::to_string(step));
       if (step == 2) {
         PlayCue(game, Cue::Zakup);
         st.experience += 300;
@@ -36,16 +38,30 @@ void PespnusForestScript(Game& game) {
   }
   const bool saved = st.storyFlags[kFriendSaved];
   switch (step) {
-    case 1: Say(game, "s8.again.1"); break;
-    case 2: SayHero(game, saved ? "s8.again.2.done" : "s8.again.2.working"); break;
-    case 3:
-      if (saved) Say(game, "s8.again.3.done");
-      else CloseConversation(game);
+    case 1:
+      Say(game, "s8.again.1");
       break;
-    case 4: SayHero(game, "s8.again.4"); break;
-    case 5: Say(game, "s8.again.5"); break;
-    case 6: SayHero(game, "s8.again.6"); break;
-    case 7: Say(game, "s8.again.7"); break;
+    case 2:
+      SayHero(game, saved ? "s8.again.2.done" : "s8.again.2.working");
+      break;
+    case 3:
+      if (saved)
+        Say(game, "s8.again.3.done");
+      else
+        CloseConversation(game);
+      break;
+    case 4:
+      SayHero(game, "s8.again.4");
+      break;
+    case 5:
+      Say(game, "s8.again.5");
+      break;
+    case 6:
+      SayHero(game, "s8.again.6");
+      break;
+    case 7:
+      Say(game, "s8.again.7");
+      break;
     default:
       PlayCue(game, Cue::Zakup);
       AddTo(st.manaPotions, 3);
@@ -63,8 +79,10 @@ void MusyjinScript(Game& game) {
   const int step = st.dialogueStep;
   if (!st.storyFlags[kStonesAsked]) {
     if (step >= 1 && step <= 6) {
-      if (step % 2 == 0) SayHero(game, "s9.first." + std::to_string(step));
-      else Say(game, "s9.first." + std::to_string(step));
+      if (step % 2 == 0)
+        SayHero(game, "s9.first." + std::to_string(step));
+      else
+        Say(game, "s9.first." + std::to_string(step));
     } else {
       CloseConversation(game);
       st.storyFlags[kStonesAsked] = true;
@@ -73,15 +91,27 @@ void MusyjinScript(Game& game) {
   }
   const bool bothStones = st.storyFlags[kFirstStone] && st.storyFlags[kSecondStone];
   switch (step) {
-    case 1: Say(game, "s9.again.1"); break;
-    case 2: SayHero(game, bothStones ? "s9.again.2.done" : "s9.again.2.working"); break;
-    case 3:
-      if (bothStones) Say(game, "s9.again.3");
-      else CloseConversation(game);
+    case 1:
+      Say(game, "s9.again.1");
       break;
-    case 4: SayHero(game, "s9.again.4"); break;
-    case 5: Say(game, "s9.again.5"); break;
-    case 6: SayHero(game, "s9.again.6"); break;
+    case 2:
+      SayHero(game, bothStones ? "s9.again.2.done" : "s9.again.2.working");
+      break;
+    case 3:
+      if (bothStones)
+        Say(game, "s9.again.3");
+      else
+        CloseConversation(game);
+      break;
+    case 4:
+      SayHero(game, "s9.again.4");
+      break;
+    case 5:
+      Say(game, "s9.again.5");
+      break;
+    case 6:
+      SayHero(game, "s9.again.6");
+      break;
     case 7:
       PlayCue(game, Cue::Eliksir);
       st.strength += 3;

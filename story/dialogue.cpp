@@ -33,8 +33,10 @@ void CloseConversation(Game& game) {
 
 void RunScriptStep(Game& game) {
   GameState& st = game.state;
-  if (ScriptFn script = FindScript(st.chapter, st.talkCell)) script(game);
-  else CloseConversation(game);
+  if (ScriptFn script = FindScript(st.chapter, st.talkCell))
+    script(game);
+  else
+    CloseConversation(game);
   game.screen.Label7.caption.clear();
   if (st.inDialogue) {
     ++st.dialogueStep;

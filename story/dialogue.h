@@ -25,12 +25,10 @@ void DialoguePromptBlink(Game& game);
 
 /// Geometry of the dialogue panel: closed (at every opening) and grown (after the zoom).
 constexpr int kDialogueClosedLeft = 5880, kDialogueClosedTop = 3600, kDialogueClosedSize = 50;
-constexpr int kDialogueOpenLeft = 3580, kDialogueOpenTop = 1990, kDialogueOpenWidth = 4650,
-              kDialogueOpenHeight = 3270;
+constexpr int kDialogueOpenLeft = 3580, kDialogueOpenTop = 1990, kDialogueOpenWidth = 4650, kDialogueOpenHeight = 3270;
 /// Where the line is written inside the grown panel, and its type size in points: every line of
 /// the scripts wraps inside this box.
-constexpr int kDialogueLineLeft = 180, kDialogueLineTop = 150, kDialogueLineWidth = 4290,
-              kDialogueLineHeight = 2700;
+constexpr int kDialogueLineLeft = 180, kDialogueLineTop = 150, kDialogueLineWidth = 4290, kDialogueLineHeight = 2700;
 constexpr int kDialogueFontSize = 11;
 
 }  // namespace tq

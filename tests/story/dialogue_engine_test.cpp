@@ -122,7 +122,8 @@ TEST(DialogueEngine, OtherKeysDoNothingWhileThePanelIsOpen) {
   OpenConversation(t.game);
   t.game.advanceBy(40);
   const std::string typed = t.shown();
-  for (int key : {vk::kRight, vk::kUp, vk::kDown, vk::kLeft, vk::kD, vk::kW, vk::kEnter, int{'Q'}}) KeyDown(t.game, key);
+  for (int key : {vk::kRight, vk::kUp, vk::kDown, vk::kLeft, vk::kD, vk::kW, vk::kEnter, int{'Q'}})
+    KeyDown(t.game, key);
   EXPECT_EQ(t.game.state.playerCell, 40);
   EXPECT_EQ(t.shown(), typed);
   EXPECT_TRUE(t.on(TimerId::Timer3));

@@ -33,8 +33,14 @@ struct Scenario : TestGame {
     auto nl = s.rfind('\n');
     return json::parse(nl == std::string::npos ? s : s.substr(nl + 1));
   }
-  json state() { run("dump"); return last(); }
-  json element(const std::string& name) { run("dump " + name); return last(); }
+  json state() {
+    run("dump");
+    return last();
+  }
+  json element(const std::string& name) {
+    run("dump " + name);
+    return last();
+  }
 
   // The character stands on `cell`; the hero walks into it and talks until the panel closes.
   // Returns the lines shown.
@@ -255,8 +261,9 @@ TEST(MusyjinQuest, BothStonesOpenThePortalToChapterFour) {
   Scenario s(3);
   s.win(64);
   s.win(130);
-  s.run("set storyFlags(8) True\n"
-        "set strength 10\nset endurance 12\nset intelligence 8\nset maxLife 36\nset maxMana 8");
+  s.run(
+      "set storyFlags(8) True\n"
+      "set strength 10\nset endurance 12\nset intelligence 8\nset maxLife 36\nset maxMana 8");
   s.media.take();  // the victories' map music
   s.talk(285);
   auto log = s.media.take();

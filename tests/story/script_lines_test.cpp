@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <set>
 #include <sstream>
 
@@ -21,39 +20,39 @@ struct Path {
   const char* name;
   int chapter;
   int cell;
-  std::function<void(GameState&)> setUp;
-  int lines;  // steps that show a line before the one that closes
+  std::vector<int> flags;  // story flags set before the talk
+  int lines;               // steps that show a line before the one that closes
+  int weaponBonus = 0;
+  int spellItemBonus = 0;
 };
 
-void flags(GameState& st, std::initializer_list<int> on) {
-  for (int f : on) st.storyFlags[f] = true;
-}
-
 const std::vector<Path>& AllPaths() {
+  // clang-format off
   static const std::vector<Path> paths = {
-      {"first guide", 1, 100, [](GameState&) {}, 24},
-      {"second guide", 1, 39, [](GameState&) {}, 12},
-      {"Arivend, first", 1, 611, [](GameState&) {}, 9},
-      {"Arivend, elf still there", 1, 611, [](GameState& s) { flags(s, {1}); }, 4},
-      {"Arivend, sword", 1, 611, [](GameState& s) { flags(s, {1, 0}); }, 7},
-      {"Arivend, gold", 1, 611, [](GameState& s) { flags(s, {1, 0}); s.weaponBonus = 11; }, 7},
-      {"Conger", 1, 592, [](GameState&) {}, 11},
-      {"guard, first, not ready", 1, 64, [](GameState&) {}, 4},
-      {"guard, first, ready", 1, 64, [](GameState& s) { flags(s, {2}); }, 5},
-      {"guard, again, not ready", 1, 64, [](GameState& s) { flags(s, {3}); }, 3},
-      {"guard, again, ready", 1, 64, [](GameState& s) { flags(s, {3, 2}); }, 2},
-      {"Tomicend, first", 2, 152, [](GameState&) {}, 8},
-      {"Tomicend, monster still there", 2, 152, [](GameState& s) { flags(s, {5}); }, 4},
-      {"Tomicend, book", 2, 152, [](GameState& s) { flags(s, {5, 4}); s.spellItemBonus = 14; }, 4},
-      {"Tomicend, book declined", 2, 152, [](GameState& s) { flags(s, {5, 4}); s.spellItemBonus = 15; }, 5},
-      {"Pespnus in the caves", 2, 625, [](GameState&) {}, 8},
-      {"Pespnus, first in the forest", 3, 594, [](GameState&) {}, 6},
-      {"Pespnus, friend still besieged", 3, 594, [](GameState& s) { flags(s, {7}); }, 2},
-      {"Pespnus, friend saved", 3, 594, [](GameState& s) { flags(s, {7, 6}); }, 7},
-      {"Musyjin, first", 3, 285, [](GameState&) {}, 6},
-      {"Musyjin, one stone", 3, 285, [](GameState& s) { flags(s, {8, 9}); }, 2},
-      {"Musyjin, both stones", 3, 285, [](GameState& s) { flags(s, {8, 9, 10}); }, 7},
+      {"first guide", 1, 100, {}, 24},
+      {"second guide", 1, 39, {}, 12},
+      {"Arivend, first", 1, 611, {}, 9},
+      {"Arivend, elf still there", 1, 611, {1}, 4},
+      {"Arivend, sword", 1, 611, {1, 0}, 7},
+      {"Arivend, gold", 1, 611, {1, 0}, 7, 11},
+      {"Conger", 1, 592, {}, 11},
+      {"guard, first, not ready", 1, 64, {}, 4},
+      {"guard, first, ready", 1, 64, {2}, 5},
+      {"guard, again, not ready", 1, 64, {3}, 3},
+      {"guard, again, ready", 1, 64, {3, 2}, 2},
+      {"Tomicend, first", 2, 152, {}, 8},
+      {"Tomicend, monster still there", 2, 152, {5}, 4},
+      {"Tomicend, book", 2, 152, {5, 4}, 4, 0, 14},
+      {"Tomicend, book declined", 2, 152, {5, 4}, 5, 0, 15},
+      {"Pespnus in the caves", 2, 625, {}, 8},
+      {"Pespnus, first in the forest", 3, 594, {}, 6},
+      {"Pespnus, friend still besieged", 3, 594, {7}, 2},
+      {"Pespnus, friend saved", 3, 594, {7, 6}, 7},
+      {"Musyjin, first", 3, 285, {}, 6},
+      {"Musyjin, one stone", 3, 285, {8, 9}, 2},
+      {"Musyjin, both stones", 3, 285, {8, 9, 10}, 7},
   };
+  // clang-format on
   return paths;
 }
 
@@ -65,7 +64,9 @@ std::vector<std::string> Converse(TestGame& t, const Path& p) {
   st.talkCell = static_cast<int16_t>(p.cell);
   st.map.setTile(p.cell, 19);
   t.game.session.mapLoaded = true;
-  p.setUp(st);
+  for (int f : p.flags) st.storyFlags[f] = true;
+  st.weaponBonus = static_cast<int16_t>(p.weaponBonus);
+  st.spellItemBonus = static_cast<int16_t>(p.spellItemBonus);
   std::vector<std::string> lines;
   OpenConversation(t.game);
   while (st.inDialogue && lines.size() < 60) {
@@ -76,9 +77,16 @@ std::vector<std::string> Converse(TestGame& t, const Path& p) {
   return lines;
 }
 
-const std::vector<std::string> kSpeakers = {"Twoj pierwszy rozmowca:  ", "Twoj drugi rozmowca:  ", "Arivend:  ",
-                                            "Conger:  ", "Straznik:  ", "Tomicend:  ", "Pespnus:  ", "Musyjin:  ",
-                                            std::string(kHero) + ":  ", std::string(kHero) + ": "};
+const std::vector<std::string> kSpeakers = {"Twoj pierwszy rozmowca:  ",
+                                            "Twoj drugi rozmowca:  ",
+                                            "Arivend:  ",
+                                            "Conger:  ",
+                                            "Straznik:  ",
+                                            "Tomicend:  ",
+                                            "Pespnus:  ",
+                                            "Musyjin:  ",
+                                            std::string(kHero) + ":  ",
+                                            std::string(kHero) + ": "};
 
 bool HasSpeaker(const std::string& line) {
   for (const auto& s : kSpeakers)
@@ -169,11 +177,19 @@ TEST(ScriptLines, EveryLineFitsTheGrownPanel) {
     int used = 0, count = 1;
     while (words >> w) {
       int n = static_cast<int>(CodePointCount(w));
-      if (used == 0) used = n;
-      else if (used + 1 + n <= lettersPerRow) used += 1 + n;
-      else { ++count; used = n; }
+      if (used == 0)
+        used = n;
+      else if (used + 1 + n <= lettersPerRow)
+        used += 1 + n;
+      else {
+        ++count;
+        used = n;
+      }
       // A word longer than a row is broken by the label; count the rows it takes.
-      while (used > lettersPerRow) { ++count; used -= lettersPerRow; }
+      while (used > lettersPerRow) {
+        ++count;
+        used -= lettersPerRow;
+      }
     }
     EXPECT_LE(count, rows) << line;
     longest = std::max(longest, CodePointCount(line));
