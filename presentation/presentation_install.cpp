@@ -160,8 +160,8 @@ void layOutDifficulty(Game& game) {
   Element& percent = label(s.Label48, "100%", 3000, 720, 1560, 720, 20);
   percent.bold = true;
   percent.align = Align::Center;
-  Element& note = label(s.Label47[1], "Gdzie: 75% - łatwy, 100% - zaawansowany, 125% - wymiatacz.", 240, 2340, 4320,
-                        480, 8);
+  Element& note = label(s.Label47[1], "Gdzie: 75% - łatwy, 100% - zaawansowany, 125% - wymiatacz.", 120, 2340, 4560,
+                        480, 7);
   note.wordWrap = true;
   note.align = Align::Center;
   button(s.Command15, "OK", 1800, 2940, 1200, 420, 11);
@@ -169,20 +169,22 @@ void layOutDifficulty(Game& game) {
 
 void layOutQuitQuestion(Game& game) {
   Screen& s = game.screen;
-  parchmentPanel(s.Frame9, 3240, 2160, 5400, 2880);
-  Element& plea = label(s.Label41[0], game.texts.get("quit.plea"), 240, 200, 4920, 1440, 10);
+  parchmentPanel(s.Frame9, 3240, 1980, 5400, 3240);
+  Element& plea = label(s.Label41[0], game.texts.get("quit.plea"), 240, 200, 4920, 1800, 10);
   plea.wordWrap = true;
   plea.align = Align::Center;
-  Element& stay = button(s.Command7, "ZOSTAJĘ", 1080, 1800, 2400, 840, 18);
+  Element& stay = button(s.Command7, "ZOSTAJĘ", 1080, 2160, 2400, 840, 18);
   stay.bold = true;
   // The way out is there, but it takes a sharp eye.
-  button(s.Command6, "Wychodzę", 3600, 2400, 720, 240, 5);
+  button(s.Command6, "Wychodzę", 3600, 2760, 720, 240, 5);
 }
 
 void layOutEnding(Game& game) {
   Screen& s = game.screen;
-  // The labels start at top 3600, the panel's lower edge, so both texts scroll in from below.
-  s.Frame22.move(4260, 1800, 3375, 3600);
+  // The labels start at top 3600, the panel's lower edge, so both texts scroll in from below. The
+  // texts keep to a column on the left; the right one holds the closing word and the button, so
+  // nothing scrolls behind "Zamknij".
+  s.Frame22.move(3540, 1800, 4800, 3600);
   s.Frame22.back = {255, 140, 0};
   s.Frame22.border = true;
   s.Frame22.borderColor = {150, 70, 0};
@@ -195,7 +197,13 @@ void layOutEnding(Game& game) {
     e->fore = {40, 16, 0};
   }
   congratulation.bold = true;
-  button(s.Command18, "Zamknij", (3375 - 1200) / 2, 3060, 1200, 420).hide();
+  Element& mark = label(game.screen.addExtra("EndingMark", &s.Frame22, ElementKind::Label),
+                        game.texts.get("ending.mark"), 3375, 360, 1305, 1800, 14);
+  mark.bold = true;
+  mark.wordWrap = true;
+  mark.align = Align::Center;
+  mark.fore = {120, 40, 0};
+  button(s.Command18, "Zamknij", 3427, 3060, 1200, 420).hide();
 }
 
 void registerHandlers(Game& game) {
