@@ -1,0 +1,235 @@
+#include "audio/audio_engine.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "audio/midi_file.h"
+#include "audio/midi_source.h"
+#include "audio/openal_output.h"
+#include "audio/sound_file.h"
+#include "audio/voice.h"
+
+namespace tq {
+
+namespace {
+
+/// Sounds up to this long are decoded whole at "open"; longer ones stream like the music.
+constexpr int64_t kWholeSoundMaxMs = 10000;
+/// How often the audio thread tops up the streams and publishes positions.
+constexpr auto kTick = std::chrono::milliseconds(10);
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+/// The game's media: every command is queued for the audio thread and returns at once; only
+/// "open" does its reading on the caller's thread (once, while the loading bar runs), so that the
+/// length is known and the media are really loaded when the start menu comes up.
+class AudioEngine final : public Media {
+ public:
+  AudioEngine(std::unique_ptr<OpenAlOutput> output, std::string soundFont)
+      : output_(std::move(output)), synths_(std::move(soundFont)) {
+    thread_ = std::thread([this] { run(); });
+  }
+
+  ~AudioEngine() override {
+    {
+      std::lock_guard lock(mutex_);
+      quit_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+  void setFile(int element, const std::string& path) override {
+    if (element >= 0 && element < kMediaCount) mirror_[element].path = path;
+  }
+
+  void send(int element, MediaCommand cmd) override {
+    if (element < 0 || element >= kMediaCount) return;
+    Mirror& m = mirror_[element];
+    Command c{element, cmd, 0, nullptr};
+    if (cmd == MediaCommand::Open) {
+      int64_t length = 0;
+      c.media = prepare(m.path, length);
+      m.opened = c.media != nullptr;
+      shared_[element].length.store(m.opened ? length : 0);
+      m.predicted = 0;
+    } else if (!m.opened) {
+      return;  // an element whose file could not be opened ignores every command
+    } else {
+      m.predicted = cmd == MediaCommand::Prev ? 0 : position(element);
+    }
+    c.seq = ++m.sent;
+    bool wasEmpty;
+    {
+      std::lock_guard lock(mutex_);
+      wasEmpty = queue_.empty();
+      queue_.push_back(std::move(c));
+    }
+    if (wasEmpty) wake_.notify_one();
+  }
+
+  int64_t position(int element) const override {
+    if (element < 0 || element >= kMediaCount) return 0;
+    const Shared& s = shared_[element];
+    // Until the audio thread has carried out the last command, the position it will reach is known.
+    if (s.applied.load(std::memory_order_acquire) < mirror_[element].sent) return mirror_[element].predicted;
+    return s.position.load(std::memory_order_relaxed);
+  }
+
+  int64_t length(int element) const override {
+    if (element < 0 || element >= kMediaCount) return 0;
+    return shared_[element].length.load(std::memory_order_relaxed);
+  }
+
+ private:
+  /// What "open" read, handed to the audio thread to become a voice.
+  struct Prepared {
+    DecodedSound whole;                 ///< a short sound, or
+    std::unique_ptr<PcmSource> stream;  ///< a stream (music, long sounds)
+    int64_t lengthMs = 0;
+    bool midi = false;
+  };
+  struct Command {
+    int element;
+    MediaCommand cmd;
+    uint64_t seq;
+    std::unique_ptr<Prepared> media;
+  };
+  /// Written by the audio thread, read by the game thread.
+  struct Shared {
+    std::atomic<int64_t> length{0};
+    std::atomic<int64_t> position{0};
+    std::atomic<uint64_t> applied{0};
+  };
+  /// The game thread's side of an element.
+  struct Mirror {
+    std::string path;
+    bool opened = false;
+    uint64_t sent = 0;
+    int64_t predicted = 0;
+  };
+
+  std::unique_ptr<Prepared> prepare(const std::string& path, int64_t& lengthMs) {
+    if (path.empty()) return nullptr;
+    auto p = std::make_unique<Prepared>();
+    if (Lower(std::filesystem::path(path).extension().string()) == ".mid" ||
+        Lower(std::filesystem::path(path).extension().string()) == ".midi") {
+      std::ifstream in(path, std::ios::binary);
+      if (!in) return nullptr;
+      std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      const auto timing = ReadMidiTiming(bytes);
+      if (!timing) return nullptr;
+      const double ms = timing->lengthMs();
+      const auto frames = static_cast<int64_t>(ms * SynthPool::kRate / 1000.0 + 0.5);
+      if (frames <= 0) return nullptr;
+      p->stream = std::make_unique<MidiSource>(synths_, std::move(bytes), frames);
+      p->lengthMs = static_cast<int64_t>(ms);
+      p->midi = true;
+    } else {
+      p->stream = OpenSoundStream(path, p->lengthMs);
+      if (!p->stream) return nullptr;
+      if (p->lengthMs <= kWholeSoundMaxMs) {
+        p->whole = DecodeAll(*p->stream);
+        p->stream.reset();
+        if (p->whole.samples.empty()) return nullptr;
+        p->lengthMs = static_cast<int64_t>(p->whole.samples.size() / p->whole.channels) * 1000 / p->whole.rate;
+      }
+    }
+    lengthMs = p->lengthMs;
+    return p;
+  }
+
+  // --- the audio thread
+
+  void run() {
+    output_->makeCurrent();
+    std::vector<Command> batch;
+    std::unique_lock lock(mutex_);
+    while (!quit_) {
+      wake_.wait_for(lock, kTick, [this] { return quit_ || !queue_.empty(); });
+      batch.swap(queue_);
+      lock.unlock();
+      for (Command& c : batch) apply(c);
+      for (int e = 0; e < kMediaCount; ++e) {
+        if (!voices_[e]) continue;
+        voices_[e]->update();
+        shared_[e].position.store(voices_[e]->positionMs(), std::memory_order_relaxed);
+      }
+      // Positions first, then the mark that they include these commands.
+      for (const Command& c : batch) shared_[c.element].applied.store(c.seq, std::memory_order_release);
+      batch.clear();
+      if (warmPending_ || synths_.wantsSpare()) {  // after the batch, so loading delays no command
+        warmPending_ = false;
+        synths_.warm();
+      }
+      lock.lock();
+    }
+    queue_.clear();
+    lock.unlock();
+    for (auto& v : voices_) v.reset();
+    OpenAlOutput::leaveThread();
+  }
+
+  void apply(Command& c) {
+    std::unique_ptr<Voice>& v = voices_[c.element];
+    switch (c.cmd) {
+      case MediaCommand::Open:
+        v.reset();
+        if (!c.media) break;
+        if (c.media->stream) {
+          if (c.media->midi && !warmed_) warmPending_ = warmed_ = true;
+          v = std::make_unique<StreamVoice>(std::move(c.media->stream), c.media->lengthMs);
+        } else {
+          v = std::make_unique<StaticVoice>(c.media->whole);
+        }
+        break;
+      case MediaCommand::Prev:
+        if (v) v->rewind();
+        break;
+      case MediaCommand::Play:
+        if (v) v->play();
+        break;
+      case MediaCommand::Pause:
+      case MediaCommand::Stop:
+        if (v) v->halt();
+        break;
+    }
+  }
+
+  // Destroyed in reverse: the thread first, the voices (which borrow synthesisers), then the pool,
+  // then the device.
+  std::unique_ptr<OpenAlOutput> output_;
+  SynthPool synths_;
+  std::array<Shared, kMediaCount> shared_;
+  std::array<Mirror, kMediaCount> mirror_;
+  std::array<std::unique_ptr<Voice>, kMediaCount> voices_;
+  bool warmed_ = false, warmPending_ = false;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::vector<Command> queue_;
+  bool quit_ = false;
+  std::thread thread_;
+};
+
+}  // namespace
+
+std::unique_ptr<Media> CreateAudioMedia() { return CreateAudioMedia(AudioOptions{}); }
+
+std::unique_ptr<Media> CreateAudioMedia(const AudioOptions& options) {
+  auto output = OpenAlOutput::Open(options.device);
+  if (!output) return nullptr;
+  return std::make_unique<AudioEngine>(std::move(output),
+                                       options.soundFont.empty() ? DefaultSoundFont() : options.soundFont);
+}
+
+}  // namespace tq

@@ -1,0 +1,132 @@
+#include "audio/midi_source.h"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+namespace tq {
+
+namespace {
+
+void Quiet(int, const char*, void*) {}
+
+}  // namespace
+
+std::string DefaultSoundFont() {
+  std::error_code ec;
+  for (const char* p : {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
+                        "/usr/share/sounds/sf2/default-GM.sf2"})
+    if (std::filesystem::is_regular_file(p, ec)) return p;
+  return {};
+}
+
+SynthPool::SynthPool(std::string soundFont) : soundFont_(std::move(soundFont)) {
+  // Failures are not reported: the library's own messages would be the only ones.
+  for (int level = 0; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, Quiet, nullptr);
+  settings_ = new_fluid_settings();
+  fluid_settings_setnum(settings_, "synth.sample-rate", kRate);
+  // The full soundfont at the level the intro and ending were rendered at; the small one is
+  // recorded hotter and would clip there.
+  const bool small = soundFont_.find("TimGM6mb") != std::string::npos;
+  fluid_settings_setnum(settings_, "synth.gain", small ? 0.3 : 0.6);
+  fluid_settings_setint(settings_, "synth.cpu-cores", 1);
+  fluid_settings_setint(settings_, "synth.threadsafe-api", 0);  // one thread drives it
+  // The player follows the rendered samples, not the wall clock: we render ahead of playback.
+  fluid_settings_setstr(settings_, "player.timing-source", "sample");
+  // Load only the instruments a tune selects: the full GM soundfont is far bigger than a tune needs.
+  fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+  fluid_settings_setint(settings_, "synth.lock-memory", 0);
+}
+
+SynthPool::~SynthPool() {
+  for (fluid_synth_t* s : idle_) delete_fluid_synth(s);
+  delete_fluid_settings(settings_);
+}
+
+fluid_synth_t* SynthPool::acquire() {
+  if (!idle_.empty()) {
+    fluid_synth_t* s = idle_.back();
+    idle_.pop_back();
+    return s;
+  }
+  if (failed_ || soundFont_.empty()) return nullptr;
+  fluid_synth_t* s = new_fluid_synth(settings_);
+  if (s && fluid_synth_sfload(s, soundFont_.c_str(), 1) == FLUID_FAILED) {
+    delete_fluid_synth(s);
+    s = nullptr;
+  }
+  if (!s) {
+    failed_ = true;
+    return nullptr;
+  }
+  ++alive_;
+  return s;
+}
+
+void SynthPool::release(fluid_synth_t* synth) {
+  if (!synth) return;
+  fluid_synth_system_reset(synth);
+  if (idle_.empty()) {
+    idle_.push_back(synth);
+  } else {
+    delete_fluid_synth(synth);
+    --alive_;
+  }
+}
+
+void SynthPool::warm() {
+  if (idle_.empty()) release(acquire());
+}
+
+bool SynthPool::wantsSpare() const { return idle_.empty() && alive_ == 1 && !failed_; }
+
+MidiSource::MidiSource(SynthPool& pool, std::vector<uint8_t> file, int64_t lengthFrames)
+    : pool_(pool), file_(std::move(file)), lengthFrames_(lengthFrames) {}
+
+MidiSource::~MidiSource() { idle(); }
+
+void MidiSource::start() {
+  synth_ = pool_.acquire();
+  if (!synth_) return;
+  player_ = new_fluid_player(synth_);
+  if (!player_ || fluid_player_add_mem(player_, file_.data(), file_.size()) != FLUID_OK ||
+      fluid_player_play(player_) != FLUID_OK) {
+    idle();
+  }
+}
+
+size_t MidiSource::read(int16_t* out, size_t frames) {
+  const size_t n = static_cast<size_t>(std::clamp<int64_t>(lengthFrames_ - rendered_, 0, static_cast<int64_t>(frames)));
+  if (n == 0) return 0;
+  if (rendered_ == 0 && !synth_) start();
+  if (synth_) {
+    fluid_synth_write_s16(synth_, static_cast<int>(n), out, 0, 2, out, 1, 2);
+  } else {
+    std::memset(out, 0, n * 2 * sizeof(int16_t));  // no soundfont: the tune runs its course silently
+  }
+  rendered_ += static_cast<int64_t>(n);
+  if (rendered_ >= lengthFrames_) idle();
+  return n;
+}
+
+bool MidiSource::rewind() {
+  idle();
+  rendered_ = 0;
+  return true;
+}
+
+void MidiSource::idle() {
+  if (player_) {
+    fluid_player_stop(player_);
+    delete_fluid_player(player_);
+    player_ = nullptr;
+  }
+  if (synth_) {
+    pool_.release(synth_);
+    synth_ = nullptr;
+  }
+}
+
+}  // namespace tq

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "audio/pcm_source.h"
+
+typedef struct _fluid_hashtable_t fluid_settings_t;
+typedef struct _fluid_synth_t fluid_synth_t;
+typedef struct _fluid_player_t fluid_player_t;
+
+namespace tq {
+
+/// The General MIDI soundfont to play the tunes with: the fuller fluid-soundfont-gm when it is
+/// installed, else the small timgm6mb; empty when neither is.
+std::string DefaultSoundFont();
+
+/// FluidSynth synthesisers with the soundfont loaded, lent to the tunes that are playing. Loading a
+/// soundfont is the slow part, so a returned synthesiser is kept for the next tune. Audio thread only.
+class SynthPool {
+ public:
+  static constexpr int kRate = 44100;
+
+  explicit SynthPool(std::string soundFont);
+  ~SynthPool();
+  SynthPool(const SynthPool&) = delete;
+  SynthPool& operator=(const SynthPool&) = delete;
+
+  /// A reset synthesiser, or nullptr when the soundfont cannot be loaded.
+  fluid_synth_t* acquire();
+  void release(fluid_synth_t* synth);
+  /// Loads one synthesiser ahead of the first tune.
+  void warm();
+  /// True while the only synthesiser is lent: a spare made now, when nothing waits on it, saves
+  /// the next tune (the fight music, over a paused map tune) the soundfont's loading time.
+  bool wantsSpare() const;
+  /// Synthesisers alive (lent or idle).
+  int alive() const { return alive_; }
+
+ private:
+  std::string soundFont_;
+  fluid_settings_t* settings_ = nullptr;
+  std::vector<fluid_synth_t*> idle_;
+  int alive_ = 0;
+  bool failed_ = false;
+};
+
+/// A MIDI tune rendered on demand by FluidSynth's own player into 44.1 kHz stereo. Its length is
+/// the file's, so the last frame comes exactly when the file ends; the synthesiser is borrowed
+/// from the pool only while the tune is under way.
+class MidiSource final : public PcmSource {
+ public:
+  MidiSource(SynthPool& pool, std::vector<uint8_t> file, int64_t lengthFrames);
+  ~MidiSource() override;
+
+  int channels() const override { return 2; }
+  int rate() const override { return SynthPool::kRate; }
+  size_t read(int16_t* out, size_t frames) override;
+  bool rewind() override;
+  void idle() override;
+
+ private:
+  void start();
+
+  SynthPool& pool_;
+  std::vector<uint8_t> file_;
+  int64_t lengthFrames_;
+  int64_t rendered_ = 0;
+  fluid_synth_t* synth_ = nullptr;
+  fluid_player_t* player_ = nullptr;
+};
+
+}  // namespace tq

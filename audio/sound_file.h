@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/pcm_source.h"
+
+namespace tq {
+
+/// A whole short sound decoded into memory (the effects).
+struct DecodedSound {
+  std::vector<int16_t> samples;  ///< interleaved
+  int channels = 0;
+  int rate = 0;
+};
+
+/// Opens a file for streaming through libsndfile (WAV, MP3, ...); its length comes from the file's
+/// frame count without decoding it. nullptr when it cannot be read or is not mono or stereo.
+std::unique_ptr<PcmSource> OpenSoundStream(const std::string& path, int64_t& lengthMs);
+
+/// Reads what is left of a stream into memory.
+DecodedSound DecodeAll(PcmSource& source);
+
+}  // namespace tq
