@@ -94,7 +94,8 @@ void EnemyAttackTick(Game& game) {
     d = static_cast<double>(Int(d - d * st.armourBonus / 100));
     st.life = clampToInt16(st.life - static_cast<int64_t>(d));
     if (st.enemyPicture[i] == kVampirePicture) {
-      st.enemyHealth[i] = clampToInt16(std::min<int64_t>(st.enemyHealth[i] + static_cast<int64_t>(d), st.enemyMaxHealth[i]));
+      st.enemyHealth[i] =
+          clampToInt16(std::min<int64_t>(st.enemyHealth[i] + static_cast<int64_t>(d), st.enemyMaxHealth[i]));
       SetEnemyHealthBar(game, i);
     }
     if (BurnsMana(st.enemyPicture[i])) {

@@ -22,8 +22,6 @@ void HitFlashEnds(Game& game);
 /// The one-shot timer that re-arms `slot` (Timer6, Timer7, Timer8).
 constexpr TimerId RearmTimer(int slot) { return static_cast<TimerId>(static_cast<int>(TimerId::Timer6) + slot); }
 /// The paralysis timer of `slot` (Timer16(0..2)).
-constexpr TimerId ParalysisTimer(int slot) {
-  return static_cast<TimerId>(static_cast<int>(TimerId::Timer16_0) + slot);
-}
+constexpr TimerId ParalysisTimer(int slot) { return static_cast<TimerId>(static_cast<int>(TimerId::Timer16_0) + slot); }
 
 }  // namespace tq

@@ -55,8 +55,8 @@ void VictoryReward(Game& game) {
 
 void ClearEnemySlots(Game& game) {
   GameState& st = game.state;
-  for (auto* field : {&st.enemyDamage, &st.enemySpeed, &st.enemyMagicResist, &st.enemyMaxHealth,
-                      &st.enemyHealth, &st.enemyArmour, &st.enemyReward})
+  for (auto* field : {&st.enemyDamage, &st.enemySpeed, &st.enemyMagicResist, &st.enemyMaxHealth, &st.enemyHealth,
+                      &st.enemyArmour, &st.enemyReward})
     field->fill(0);
 }
 

@@ -12,7 +12,7 @@ struct Screen;
 /// 10..11 the two spells, 12 the life potion, 13 the mana potion.
 constexpr int kActionCount = 13;
 
-constexpr Rgb kBlockColour{255, 128, 0};    ///< orange
+constexpr Rgb kBlockColour{255, 128, 0};     ///< orange
 constexpr Rgb kAttackColour{128, 255, 128};  ///< green
 constexpr Rgb kSpellColour{255, 128, 255};   ///< purple
 constexpr Rgb kLifeColour{255, 128, 128};    ///< red

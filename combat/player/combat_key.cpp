@@ -36,10 +36,17 @@ void selectAction(Game& game, char ch) {
 
 void castSpellOfLength(Game& game, int c) {
   switch (c) {
-    case 2: CastMagicMissile(game); break;
-    case 4: CastParalysis(game); break;
-    case 6: CastFireball(game); break;
-    default: break;
+    case 2:
+      CastMagicMissile(game);
+      break;
+    case 4:
+      CastParalysis(game);
+      break;
+    case 6:
+      CastFireball(game);
+      break;
+    default:
+      break;
   }
 }
 
@@ -77,8 +84,10 @@ void typeLetter(Game& game, int n, char ch) {
       ResetCombinations(game);
     }
   } else if (c == 3) {
-    if (n == 12) DrinkLifePotion(game);
-    else DrinkManaPotion(game);
+    if (n == 12)
+      DrinkLifePotion(game);
+    else
+      DrinkManaPotion(game);
   }
 }
 

@@ -7,8 +7,8 @@ namespace tq {
 
 namespace {
 
-constexpr int kCell = 255;        // letter cells are 255 twips square
-constexpr int kCellStep = 240;    // and follow each other every 240 twips
+constexpr int kCell = 255;      // letter cells are 255 twips square
+constexpr int kCellStep = 240;  // and follow each other every 240 twips
 constexpr int kHealthWidth = 855;
 constexpr int kManaHeight = 735;
 

@@ -27,8 +27,7 @@ void spendMana(Game& game, int cost) {
 // enemy's magic resistance.
 void spellDamage(Game& game, int slot, double divisor) {
   GameState& st = game.state;
-  const double base =
-      static_cast<double>(Int(game.Rnd() * 4)) + (st.spellItemBonus + st.intelligence) / divisor + 4;
+  const double base = static_cast<double>(Int(game.Rnd() * 4)) + (st.spellItemBonus + st.intelligence) / divisor + 4;
   const int64_t damage = Int(base - base * st.enemyMagicResist[slot] / 100);
   st.enemyHealth[slot] = clampToInt16(st.enemyHealth[slot] - damage);
 }
@@ -42,8 +41,7 @@ void CastMagicMissile(Game& game) {
   int target = firstAliveSlot(game);
   for (int slot = 0; slot < 3; ++slot) {
     const int w = s.Shape2[slot].width;
-    if (alive(game, slot) && w > s.Shape2[(slot + 1) % 3].width && w > s.Shape2[(slot + 2) % 3].width)
-      target = slot;
+    if (alive(game, slot) && w > s.Shape2[(slot + 1) % 3].width && w > s.Shape2[(slot + 2) % 3].width) target = slot;
   }
   spendMana(game, st.spellManaCost[0]);
   if (target < 0) return;

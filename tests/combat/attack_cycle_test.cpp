@@ -1,7 +1,8 @@
 // The opening of the combat screen, the arming of blows and the bars that land them.
+#include "combat/enemies/attack_cycle.h"
+
 #include <gtest/gtest.h>
 
-#include "combat/enemies/attack_cycle.h"
 #include "combat/player/combat_screen.h"
 #include "tests/combat/combat_fixture.h"
 
@@ -57,9 +58,8 @@ TEST(Arming, StepSizesByKindSpeedAndDifficulty) {
     int difficulty, speed, r, kind, step;
   };
   const Case cases[] = {
-      {100, 12, 3, 1, 34}, {100, 12, 4, 2, 22}, {100, 12, 6, 2, 22}, {100, 12, 7, 3, 16},
-      {150, 12, 0, 1, 23}, {150, 12, 5, 2, 15}, {150, 12, 10, 3, 11},
-      {100, 25, 8, 3, 22},  // 22.5 rounds to the even 22
+      {100, 12, 3, 1, 34}, {100, 12, 4, 2, 22},  {100, 12, 6, 2, 22}, {100, 12, 7, 3, 16}, {150, 12, 0, 1, 23},
+      {150, 12, 5, 2, 15}, {150, 12, 10, 3, 11}, {100, 25, 8, 3, 22},  // 22.5 rounds to the even 22
       {200, 30, 2, 1, 35},
   };
   for (const Case& c : cases) {

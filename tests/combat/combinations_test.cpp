@@ -72,8 +72,8 @@ TEST(Reset, AttackLengthsFromScriptedDrawsWithAndWithoutTheQuickBlow) {
   f.twoElves();  // slots 0 and 2 alive, slot 1 empty
   // Slot 0: a = 0 (redrawn), 2; b = 2 (same, redrawn), 3. Slot 1 (empty) still draws: 1, 2.
   // Slot 2: a = 4 (redrawn), 1; b = 3.
-  f.game.rnd.script({RndFor(0, 4), RndFor(2, 4), RndFor(2, 4), RndFor(3, 4), RndFor(1, 4), RndFor(2, 4),
-                     RndFor(4, 4), RndFor(1, 4), RndFor(3, 4)});
+  f.game.rnd.script({RndFor(0, 4), RndFor(2, 4), RndFor(2, 4), RndFor(3, 4), RndFor(1, 4), RndFor(2, 4), RndFor(4, 4),
+                     RndFor(1, 4), RndFor(3, 4)});
   ResetCombinations(f.game);
   EXPECT_EQ(f.shownExtras(4), 5);  // attack of strength 2: six letters
   EXPECT_EQ(f.shownExtras(5), 7);
@@ -131,8 +131,8 @@ TEST(Reset, SpellDrawsPickBySpellAndTheSecondDiffers) {
   f.elfFight();
   // Attack strengths for three slots, then: first spell draws 0 (discarded), 4 (blessing);
   // second draws 4 (same spell, refused), 5 (discarded), 3 (paralysis).
-  f.game.rnd.script({RndFor(1, 4), RndFor(2, 4), RndFor(1, 4), RndFor(2, 4), RndFor(1, 4), RndFor(2, 4),
-                     RndFor(0, 5), RndFor(4, 5), RndFor(4, 5), RndFor(5, 5), RndFor(3, 5)});
+  f.game.rnd.script({RndFor(1, 4), RndFor(2, 4), RndFor(1, 4), RndFor(2, 4), RndFor(1, 4), RndFor(2, 4), RndFor(0, 5),
+                     RndFor(4, 5), RndFor(4, 5), RndFor(5, 5), RndFor(3, 5)});
   ResetCombinations(f.game);
   EXPECT_EQ(f.shownExtras(10), 9);
   EXPECT_EQ(f.s().Image14[0].picture, "spell/3");

@@ -1,7 +1,8 @@
 // The end of a fight: victory and its reward, defeat, the death panel and the retry.
+#include "combat/enemies/end_of_combat.h"
+
 #include <gtest/gtest.h>
 
-#include "combat/enemies/end_of_combat.h"
 #include "combat/player/player_actions.h"
 #include "tests/combat/combat_fixture.h"
 
@@ -30,9 +31,8 @@ TEST(Reward, SumsForOneTwoAndThreeEnemiesWithAndWithoutLearning) {
     int experience, gold;
   };
   const Case cases[] = {
-      {{0, 100, 0}, false, 0.999, 100, 99},  {{0, 100, 0}, true, 0.5, 105, 50},
-      {{20, 0, 30}, false, 0.999, 75, 74},   {{20, 0, 30}, true, 0.0, 78, 0},
-      {{40, 40, 40}, false, 0.5, 240, 120},  {{0, 0, 0}, false, 0.5, 0, 0},
+      {{0, 100, 0}, false, 0.999, 100, 99}, {{0, 100, 0}, true, 0.5, 105, 50},    {{20, 0, 30}, false, 0.999, 75, 74},
+      {{20, 0, 30}, true, 0.0, 78, 0},      {{40, 40, 40}, false, 0.5, 240, 120}, {{0, 0, 0}, false, 0.5, 0, 0},
   };
   for (const Case& c : cases) {
     Fight f;

@@ -28,10 +28,10 @@ TEST(RandomGroup, GroupSizeLimitsByLevel) {
     std::vector<int> slots;
   };
   const Case cases[] = {
-      {3, 100, {1}},                                    // below level 5 always one, in the middle
-      {10, 45, {1}},     {10, 46, {0, 2}},               // one-limit 45 at level 10
-      {20, 0, {1}},      {20, 1, {0, 2}}, {20, 45, {0, 2}}, {20, 46, {0, 1, 2}},
-      {30, 0, {1}},      {30, 1, {0, 1, 2}},             // the two-limit is -5
+      {3, 100, {1}},                          // below level 5 always one, in the middle
+      {10, 45, {1}},       {10, 46, {0, 2}},  // one-limit 45 at level 10
+      {20, 0, {1}},        {20, 1, {0, 2}},  {20, 45, {0, 2}},
+      {20, 46, {0, 1, 2}}, {30, 0, {1}},     {30, 1, {0, 1, 2}},  // the two-limit is -5
   };
   for (const Case& c : cases) {
     for (bool dirt : {false, true}) {
@@ -39,8 +39,10 @@ TEST(RandomGroup, GroupSizeLimitsByLevel) {
       f.st().level = static_cast<int16_t>(c.level);
       f.game.rnd.script({kFightTune, RndFor(c.r, 100)});
       for (int i = 0; i < 3; ++i) f.game.rnd.script(0.5);  // a middle type each
-      if (dirt) SetUpRandomDirtFight(f.game);
-      else SetUpRandomGrassFight(f.game);
+      if (dirt)
+        SetUpRandomDirtFight(f.game);
+      else
+        SetUpRandomGrassFight(f.game);
       EXPECT_EQ(aliveSlots(f), c.slots) << "level " << c.level << " r " << c.r << (dirt ? " dirt" : " grass");
     }
   }
@@ -53,9 +55,8 @@ TEST(RandomGroup, TypesByLevelForBothCodes) {
     int lowest, highest;
   };
   const Case cases[] = {
-      {3, true, 4, 6},   {3, false, 0, 1},  {4, false, 0, 2},  {5, true, 4, 7},  {7, true, 4, 8},
-      {7, false, 0, 3},  {9, true, 4, 9},   {11, true, 4, 10}, {14, true, 4, 11}, {24, true, 4, 12},
-      {44, true, 4, 13}, {45, true, 4, 14},
+      {3, true, 4, 6}, {3, false, 0, 1},  {4, false, 0, 2},  {5, true, 4, 7},   {7, true, 4, 8},   {7, false, 0, 3},
+      {9, true, 4, 9}, {11, true, 4, 10}, {14, true, 4, 11}, {24, true, 4, 12}, {44, true, 4, 13}, {45, true, 4, 14},
   };
   for (const Case& c : cases) {
     std::set<int> seen;
@@ -63,8 +64,10 @@ TEST(RandomGroup, TypesByLevelForBothCodes) {
     f.st().level = static_cast<int16_t>(c.level);
     for (int i = 0; i < 400; ++i) {
       f.game.rnd.script({kFightTune, 0.0});  // a lone enemy (r = 0 gives one at every level)
-      if (c.dirt) SetUpRandomDirtFight(f.game);
-      else SetUpRandomGrassFight(f.game);
+      if (c.dirt)
+        SetUpRandomDirtFight(f.game);
+      else
+        SetUpRandomGrassFight(f.game);
       seen.insert(f.st().enemyPicture[1]);
     }
     EXPECT_EQ(*seen.begin(), c.lowest) << c.level;
@@ -155,8 +158,10 @@ TEST(FixedFight, EveryRowOfBothCodes) {
     f.st().chapter = static_cast<int16_t>(c.chapter);
     EXPECT_TRUE(HasFixedFight(f.game, c.code));
     EXPECT_FALSE(HasFixedFight(f.game, c.code == 17 ? 18 : 17));
-    if (c.code == 17) SetUpFixedDirtFight(f.game);
-    else SetUpFixedGrassFight(f.game);
+    if (c.code == 17)
+      SetUpFixedDirtFight(f.game);
+    else
+      SetUpFixedGrassFight(f.game);
     int filled = 0;
     for (int slot = 0; slot < 3; ++slot) {
       EXPECT_EQ(f.s().Image6[slot].visible, c.pictures[slot] >= 0) << c.cell;

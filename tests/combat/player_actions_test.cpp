@@ -1,9 +1,10 @@
 // What each completed action does: blocks, weapon blows, the four spells, the potions, kills.
+#include "combat/player/player_actions.h"
+
 #include <gtest/gtest.h>
 
 #include "combat/enemies/attack_cycle.h"
 #include "combat/player/combat_screen.h"
-#include "combat/player/player_actions.h"
 #include "tests/combat/combat_fixture.h"
 
 namespace tq {
@@ -182,13 +183,12 @@ TEST(Paralysis, DurationCapsAndResistance) {
     int expected;
   };
   const Case cases[] = {
-      {88, 0, 0.0, 7000},      // 7040 is capped
-      {87, 0, 0.0, 6960},      // 6960 .. 7000 at 87
-      {87, 0, 0.9999, 7000},
-      {30, 0, 0.5, 3400},      // 1000 + 2400
-      {88, 75, 0.0, 1750},     // a quarter of the capped time
-      {10, 75, 0.25, 325},     // (500 + 800) / 4
-      {10, 10, 0.00025, 720},  // 800 less 10 %: 720
+      {88, 0, 0.0, 7000},                          // 7040 is capped
+      {87, 0, 0.0, 6960},                          // 6960 .. 7000 at 87
+      {87, 0, 0.9999, 7000},  {30, 0, 0.5, 3400},  // 1000 + 2400
+      {88, 75, 0.0, 1750},                         // a quarter of the capped time
+      {10, 75, 0.25, 325},                         // (500 + 800) / 4
+      {10, 10, 0.00025, 720},                      // 800 less 10 %: 720
   };
   for (const Case& c : cases) {
     Fight f;
