@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -133,5 +134,18 @@ int main(int argc, char** argv) {
   });
   tq::Form1 window(game, recorder.active() ? &recorder : nullptr);
   window.show();
+
+  // For measuring start-up: TQ_EXIT_WHEN_READY=N quits N ms after the start menu's buttons are
+  // enabled (the media loaded), so a timer of whole processes sees launch-to-usable.
+  QTimer readyCheck;
+  if (const char* ready = std::getenv("TQ_EXIT_WHEN_READY"); ready && *ready) {
+    const int after = std::atoi(ready);
+    QObject::connect(&readyCheck, &QTimer::timeout, [&] {
+      if (!game.screen.Command1.enabled || !game.screen.Command1.shown()) return;
+      readyCheck.stop();
+      QTimer::singleShot(after, &app, &QApplication::quit);
+    });
+    readyCheck.start(1);
+  }
   return app.exec();
 }
