@@ -51,7 +51,7 @@ const std::map<std::string, std::pair<int64_t, int64_t>> kExpected = {  // file 
     {"eliksir.wav", {1380, 2}},     {"paraliz.wav", {1350, 2}},   {"kula.wav", {1500, 2}},
     {"gong.wav", {4000, 2}},        {"walka1.mid", {87568, 5}},   {"walka2.mid", {72000, 5}},
     {"ziemia1.mid", {106154, 5}},   {"ziemia2.mid", {93462, 5}},  {"podziemia.mid", {101053, 5}},
-    {"Intro.mp3", {113191, 150}},   {"Outro.mp3", {92776, 150}}};
+    {"Intro.mp3", {145191, 150}},   {"Outro.mp3", {92776, 150}}};
 
 }  // namespace
 

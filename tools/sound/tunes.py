@@ -383,7 +383,9 @@ def walka2():
 
 
 # ---------------------------------------------------------------------------------------------
-# The intro: the game's theme, A minor, from a quiet harp to the full orchestra.
+# The intro: the game's theme, A minor, from a quiet harp to the full orchestra. It follows the
+# cut-scene: the theme while the king waits and the messenger reports, a dark summoning under the
+# incantation, and the full theme when the stranger arrives and the title appears (~2 min in).
 
 THEME_A = ("A4:q. B4:e C5:q E5:q  F5:q. E5:e C5:h  G4:q. A4:e C5:q G5:q  G5:q F5:e E5:e D5:h "
            "A4:q. B4:e C5:q E5:q  A5:q. G5:e F5:q C5:q  B4:q. C5:e D5:q E5:q  E5:w")
@@ -429,6 +431,25 @@ def intro():
         sec.hit(timp, m.pitch("A2") if bar % 2 == 0 else m.pitch("E2"), beat=bar * 4, beats=1, vel=88)
     sec.roll(timp, m.pitch("E2"), 28, 4, step="s", vel_from=50, vel_to=120)
 
+    # The summoning: a dark stretch under the incantation, building to the stranger's arrival.
+    tremolo = s.part("tremolo", m.TREMOLO_STRINGS, volume=84, pan=50, reverb=95)
+    sec = s.section("Dm Bb Gm A Dm Bb Gm_A A")
+    sec.notes(horn, "D4:h F4:h  Bb3:h D4:h  G3:h Bb3:h  A3:w  D4:h F4:h  Bb4:h A4:h  G4:h E4:h  A4:w", vel=90)
+    sec.pad(tremolo, center=50, vel=70, bass_octave=38).pad(choir, center=60, vel=60)
+    sec.bass(bass, "R:w", low=33, vel=88)
+    for bar in range(8):
+        sec.hit(timp, m.pitch("D2") if bar % 4 < 2 else m.pitch("A1"), beat=bar * 4, beats=1, vel=70 + bar * 4)
+        if bar >= 4:
+            sec.hit(timp, m.pitch("A1"), beat=bar * 4 + 2, beats=1, vel=70 + bar * 4)
+    sec.roll(timp, m.pitch("A1"), 28, 4, step="s", vel_from=60, vel_to=118)
+
+    sec = s.section("E7 E7")
+    sec.notes(violins, "E4:e G#4:e B4:e D5:e E5:e G#5:e B5:e D6:e  E6:w", vel=96)
+    sec.pad(tremolo, center=52, vel=84, bass_octave=40).pad(choir, center=64, vel=76)
+    sec.stabs(brass, "x:q. x:e x:q x:q", center=60, vel=92)
+    sec.bass(bass, "R:q R:q R:q R:q", low=28, vel=96)
+    sec.roll(drums, m.SNARE, 4, 4, step="s", vel_from=40, vel_to=120)
+
     sec = s.section("Am F C G F G C")
     sec.hit(drums, m.CRASH, vel=110)
     line = ("A4:q. B4:e C5:q E5:q  F5:q. E5:e C5:h  G4:q. A4:e C5:q G5:q  G5:q F5:e E5:e D5:h "
@@ -443,9 +464,10 @@ def intro():
         sec.hit(timp, m.pitch("A2") if bar % 2 == 0 else m.pitch("E2"), beat=bar * 4, beats=1, vel=96)
 
     s.tempo(70)
-    end = s.section("C C")
+    end = s.section("C C C")
     end.pad(choir, center=64, vel=80).pad(strings, center=55, vel=78, bass_octave=36)
-    end.notes(harp, "C4,E4,G4,C5,E5:w r:w", vel=80)
+    end.notes(harp, "C4,E4,G4,C5,E5:w r:w r:w", vel=80)
+    end.notes(horn, "G4:w+w r:w", vel=84)
     end.roll(timp, m.pitch("C2"), 0, 6, step="s", vel_from=90, vel_to=40)
     return s
 
