@@ -6,7 +6,6 @@
 #include "core/game.h"
 #include "core/subsystems.h"
 #include "presentation/menus.h"
-#include "save/save_panels.h"
 #include "world/map_events.h"
 
 namespace tq {
@@ -87,11 +86,7 @@ void registerClicks(Events& ev) {
     if (g.screen.Frame15.shown()) RetryFight(g);
   });
   ev.onClick("Command12", [](Game& g, int) {
-    if (!g.screen.Frame15.shown()) return;
-    g.screen.Frame15.hide();
-    g.screen.Frame7.hide();
-    if (g.screen.focus == &g.screen.Command13) g.screen.focus = nullptr;
-    OpenLoadPanel(g);
+    if (g.screen.Frame15.shown()) DeathPanelLoad(g);
   });
   ev.onClick("Command14", [](Game& g, int) {
     if (g.screen.Frame15.shown()) OpenQuitQuestion(g);

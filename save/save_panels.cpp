@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "combat/enemies/end_of_combat.h"
 #include "core/game.h"
 #include "core/notice.h"
 #include "save/load_game.h"
@@ -104,6 +105,7 @@ void Command9_Click(Game& game) {
 void Command10_Click(Game& game) {
   game.screen.Frame11.hide();
   if (game.screen.Frame14.visible) game.screen.Frame2.show();
+  ReturnToDeathPanel(game);
 }
 
 void Command11_Click(Game& game) { game.screen.Frame10.hide(); }

@@ -9,6 +9,7 @@
 #include "combat/player/combat_screen.h"
 #include "core/game.h"
 #include "presentation/sound.h"
+#include "save/save_panels.h"
 
 namespace tq {
 
@@ -79,6 +80,22 @@ void ShowDeathPanel(Game& game) {
   game.screen.Frame15.show();
   game.screen.focus = &game.screen.Command13;
   PlayCue(game, Cue::Przegrana2);
+}
+
+void DeathPanelLoad(Game& game) {
+  Screen& s = game.screen;
+  s.Frame15.hide();
+  s.Frame7.hide();
+  if (s.focus == &s.Command13) s.focus = nullptr;
+  OpenLoadPanel(game);
+}
+
+void ReturnToDeathPanel(Game& game) {
+  Screen& s = game.screen;
+  if (!game.state.inCombat || !s.Image8[3].visible || s.Frame15.visible) return;
+  s.Frame7.show();
+  s.Frame15.show();
+  s.focus = &s.Command13;
 }
 
 void RetryFight(Game& game) {

@@ -14,6 +14,11 @@ void HeroDefeated(Game& game);
 void ShowDeathPanel(Game& game);
 /// Command13: the same fight again, enemies at full health.
 void RetryFight(Game& game);
+/// Command12: "Wczytaj grę" on the death panel hides the fight and opens the load panel.
+void DeathPanelLoad(Game& game);
+/// The load panel was closed without loading: a defeated hero gets the fight and its death panel
+/// back, since the lost fight cannot go on and nothing else would let the player out of it.
+void ReturnToDeathPanel(Game& game);
 /// Sets the seven per-slot enemy fields of all three slots to 0.
 void ClearEnemySlots(Game& game);
 

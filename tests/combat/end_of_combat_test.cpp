@@ -172,7 +172,7 @@ TEST(Retry, SameEnemiesAtFullHealthWhatTheFightSpentStaysSpent) {
   EXPECT_TRUE(f.game.timers.enabled(TimerId::Timer5));
 }
 
-TEST(Defeat, LoadAndQuitButtonsLeaveTheDeathPanel) {
+TEST(Defeat, LoadFromTheDeathPanelAndChangingOnesMind) {
   Fight f;
   f.elfFight();
   HeroDefeated(f.game);
@@ -180,6 +180,31 @@ TEST(Defeat, LoadAndQuitButtonsLeaveTheDeathPanel) {
   f.game.events.click(f.game, "Command12");
   EXPECT_FALSE(f.s().Frame15.visible);
   EXPECT_FALSE(f.s().Frame7.visible);
+  EXPECT_TRUE(f.s().Frame11.visible);
+  // "Anuluj" on the load panel must not strand the hero in a fight that is neither shown nor
+  // going on: the death panel comes back, and the fight can be repeated from it.
+  f.game.events.click(f.game, "Command10");
+  EXPECT_FALSE(f.s().Frame11.visible);
+  EXPECT_TRUE(f.s().Frame15.visible);
+  EXPECT_TRUE(f.s().Frame7.visible);
+  f.game.events.click(f.game, "Command13");
+  f.open();
+  EXPECT_TRUE(f.s().Image6[1].visible);
+  EXPECT_TRUE(f.game.timers.enabled(TimerId::Timer5));
+  EXPECT_EQ(f.st().life, 60);
+}
+
+TEST(Defeat, CancellingALoadOutsideADefeatShowsNoDeathPanel) {
+  Fight f;
+  f.elfFight();
+  f.s().Frame11.show();
+  f.game.events.click(f.game, "Command10");
+  EXPECT_FALSE(f.s().Frame15.visible);
+  f.st().inCombat = false;
+  f.s().Image8[3].show();
+  f.s().Frame11.show();
+  f.game.events.click(f.game, "Command10");
+  EXPECT_FALSE(f.s().Frame15.visible);
 }
 
 }  // namespace tq
