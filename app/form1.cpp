@@ -76,7 +76,11 @@ Form1::Form1(Game& game, Recorder* recorder, QWidget* parent)
   QTimer::singleShot(0, this, [this] { afterEvent(); });
 }
 
-int64_t Form1::gameNow() const { return timeBase_ + clock_.elapsed(); }
+int64_t Form1::gameNow() const {
+  // TAPQUEST_STILL keeps the game clock where a --script left it (screenshots of a moment).
+  static const bool still = qEnvironmentVariableIsSet("TAPQUEST_STILL");
+  return still ? timeBase_ : timeBase_ + clock_.elapsed();
+}
 
 void Form1::armClock() {
   int64_t due = game_.timers.nextDue();

@@ -191,17 +191,31 @@ void Runner::execute(const std::string& rawLine) {
     // A click during the pause only resumes, as in the window.
     if (Paused(g)) Resume(g);
     else g.events.click(g, rest);
-  } else if (cmd == "autoplay") {
-    std::string accText;
-    std::string wpmText = firstWord(rest, accText);
+  } else if (cmd == "autoplay" || cmd == "autofight") {
+    std::string afterWpm, minutesText;
+    std::string wpmText = firstWord(rest, afterWpm);
+    std::string accText = firstWord(afterWpm, minutesText);
     BotConfig cfg;
     std::istringstream w(wpmText), a(accText);
     if (!(w >> cfg.wpm) || !w.eof() || cfg.wpm < 1 || cfg.wpm > 1000)
-      throw RunnerError("autoplay needs a speed of 1..1000 words per minute: '" + wpmText + "'");
+      throw RunnerError(cmd + " needs a speed of 1..1000 words per minute: '" + wpmText + "'");
     if (!(a >> cfg.accuracy) || !a.eof() || cfg.accuracy < 0.5 || cfg.accuracy > 1)
-      throw RunnerError("autoplay needs an accuracy of 0.5..1: '" + accText + "'");
+      throw RunnerError(cmd + " needs an accuracy of 0.5..1: '" + accText + "'");
+    if (!minutesText.empty()) {
+      std::istringstream m(minutesText);
+      double minutes = 0;
+      if (cmd != "autoplay" || !(m >> minutes) || !m.eof() || minutes <= 0)
+        throw RunnerError("autoplay takes a positive number of minutes: '" + minutesText + "'");
+      cfg.timeLimitMs = static_cast<int64_t>(minutes * 60000);
+    }
     Autoplay bot(g, cfg);
-    out_ << bot.playToEnd().json() << std::endl;
+    if (cmd == "autoplay") {
+      out_ << bot.playToEnd().json() << std::endl;
+    } else {
+      if (!g.screen.Frame7.shown()) throw RunnerError("autofight needs a fight on screen");
+      const bool won = bot.playFight();
+      out_ << json{{"won", won}, {"time", g.timers.now()}, {"keys", bot.report().keys}}.dump() << std::endl;
+    }
   } else if (cmd == "pause") {
     Pause(g);
   } else if (cmd == "resume") {
