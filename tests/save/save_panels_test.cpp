@@ -157,6 +157,37 @@ TEST(Loading, RebuildsTheGameFromTheFile) {
   EXPECT_EQ(CaptureSave(st), expected);
 }
 
+TEST(Loading, PlaysTheMusicOfTheLoadedChapterIfTheFileSaysMusicIsOn) {
+  struct Case {
+    int16_t chapter;
+    bool musicOn;
+    double draw;
+    const char* tune;  // nullptr: no music at all
+  };
+  for (const Case& c : {Case{2, true, 0.1, "podziemia.mid"}, Case{4, true, 0.1, "podziemia.mid"},
+                        Case{1, true, 0.2, "ziemia1.mid"}, Case{3, true, 0.9, "ziemia2.mid"},
+                        Case{2, false, 0.1, nullptr}}) {
+    TestGame src;
+    test::MakeLateGame(src.game);
+    src.game.state.chapter = c.chapter;
+    src.game.state.musicOn = c.musicOn;
+    TestGame t;
+    test::MakeFreshHero(t.game);
+    writeAll(t.dir / "save0.tqs", FormatSave(CaptureSave(src.game.state)));
+    t.media.take();
+    t.game.rnd.script({c.draw});
+    loadFrom(t.game, 0);
+    std::vector<std::string> played;
+    for (const auto& [file, command] : t.media.take())
+      if (command == "play") played.push_back(file);
+    if (c.tune)
+      EXPECT_EQ(played, std::vector<std::string>{c.tune}) << c.chapter;
+    else
+      EXPECT_TRUE(played.empty());
+    EXPECT_EQ(t.game.state.musicOn, c.musicOn);
+  }
+}
+
 TEST(Loading, SpriteTakesTheGroundOfItsCell) {
   for (int16_t code : {0, 1, 10, 11, 12}) {
     TestGame src;
