@@ -10,18 +10,18 @@ namespace {
 
 // Both panels share one layout, centred over the map (0..11880 x 0..7200): a heading, the six
 // slots on the left, the preview of the chosen slot on the right, the two buttons below.
-constexpr int kPanelWidth = 4800;
-constexpr int kPanelHeight = 3480;
+constexpr int kPanelWidth = 5280;
 constexpr int kPad = 240;
 constexpr int kListWidth = 2160;
 constexpr int kListTop = 720;
-constexpr int kListHeight = 1800;
+constexpr int kListHeight = 1680;
 constexpr int kPreviewLeft = kPad + kListWidth + kPad;
 constexpr int kPreviewWidth = kPanelWidth - kPreviewLeft - kPad;
 constexpr int kLineHeight = 360;
 constexpr int kButtonTop = kListTop + kListHeight + 240;
 constexpr int kButtonWidth = (kPanelWidth - 3 * kPad) / 2;
 constexpr int kButtonHeight = 420;
+constexpr int kPanelHeight = kButtonTop + kButtonHeight + kPad;
 
 void layOutPanel(Screen& s, Element& frame, const char* titleName, const char* title, Element& list,
                  const std::array<Element*, 3>& preview, Element& action, const char* actionCaption,
