@@ -147,6 +147,18 @@ TEST(Loading, RebuildsTheGameFromTheFile) {
   EXPECT_EQ(t.game.screen.Label36.caption, "Zbigniew Łęcki");
   EXPECT_FALSE(t.game.screen.Frame11.visible);
   EXPECT_FALSE(t.game.screen.Frame10.visible);
+  // The status sheet, potion counters and equipment places show the loaded hero.
+  const Screen& sc = t.game.screen;
+  EXPECT_EQ(sc.Label6[0].caption, "25");
+  EXPECT_EQ(sc.Label6[6].caption, "93");
+  EXPECT_EQ(sc.Label6[7].caption, "22");
+  EXPECT_EQ(sc.Label6[10].caption, "10500");
+  EXPECT_EQ(sc.Label9.caption, "1234");
+  EXPECT_EQ(sc.Label21[0].caption, "5");
+  EXPECT_EQ(sc.Label21[1].caption, "3");
+  EXPECT_EQ(sc.Image4[0].picture, sc.Image10[2].picture);
+  EXPECT_EQ(sc.Image4[3].picture, sc.Image10[11].picture);
+  EXPECT_EQ(sc.Image4[2].toolTip, "+14 życia, +7 many");
   // Step 16: the save panel's preview now names the loaded game.
   EXPECT_EQ(savePreview(t.game), (std::array<std::string, 3>{"Rozdział 3", "Poziom 14", "Złoto: 1234"}));
 
@@ -217,6 +229,30 @@ TEST(Loading, FromTheStartScreenTurnsTheCharacterPanelIntoLevelUps) {
   EXPECT_TRUE(t.game.screen.Label36.visible);
   EXPECT_EQ(t.game.screen.Label36.caption, "Bohaterus");
   EXPECT_TRUE(t.game.session.mapLoaded);
+  EXPECT_EQ(t.game.screen.Label2[0].caption, "Zdobyłeś poziom!");
+  EXPECT_FALSE(t.game.screen.Text1.visible);
+  // Portrait 2 alone, in its level-up place, and in the fight.
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(t.game.screen.Image2[i].visible, i == 2) << i;
+  EXPECT_EQ(t.game.screen.Image2[2].left, 1200);
+  EXPECT_EQ(t.game.screen.Image2[2].top, 1440);
+  EXPECT_EQ(t.game.screen.Image7.picture, "portrait/2");
+  // The panel stays closed: the loaded hero has no level to take.
+  EXPECT_FALSE(t.game.screen.Frame3.visible);
+}
+
+TEST(Loading, AHeroWithExperienceForALevelGetsTheLevelUpAtOnce) {
+  TestGame src;
+  test::MakeLateGame(src.game);
+  src.game.state.experience = 10500;  // exactly the threshold of level 15
+  TestGame t;
+  test::MakeFreshHero(t.game);
+  writeAll(t.dir / "save0.tqs", FormatSave(CaptureSave(src.game.state)));
+  loadFrom(t.game, 0);
+  EXPECT_EQ(t.game.state.level, 15);
+  EXPECT_TRUE(t.game.screen.Frame3.visible);
+  EXPECT_EQ(t.game.screen.Label2[0].caption, "Zdobyłeś poziom!");
+  // The panel offers the loaded hero's attributes, not the creation screen's.
+  EXPECT_EQ(t.game.screen.Label4[1].caption, "31");
 }
 
 TEST(Loading, DamagedOrMissingSlotLeavesTheGameUntouched) {
