@@ -116,10 +116,14 @@ TEST(Soak, FightsKeepTheirInvariants) {
                   cfg.accuracy);
     if (win) {
       ++won;
+      // Back to the map: nothing of the fight may tick on there.
+      g.advanceBy(200);
+      KeyDown(g, vk::kSpace);
+      check();
     } else {
       ++lost;
     }
-    g.advanceBy(3000);
+    g.advanceBy(8000);
     check();
     ASSERT_EQ(broken, "") << "fight " << i << " at " << g.timers.now() << " ms, wpm " << cfg.wpm
                           << ", accuracy " << cfg.accuracy;

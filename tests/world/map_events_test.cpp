@@ -56,6 +56,21 @@ TEST(ReturnToMap, MonsterCellBecomesItsGroundAndTheFightCloses) {
   }
 }
 
+TEST(ReturnToMap, NoTimerOfTheFightTicksOnAfterIt) {
+  // The killing blow restarted a re-arm timer and a paralysis still had seconds to run.
+  WonFight t(1, 36);
+  Timers& timers = t.game.timers;
+  timers.start(TimerId::Timer7);
+  timers.setInterval(TimerId::Timer16_2, 7000);
+  timers.start(TimerId::Timer16_2);
+  t.game.screen.Shape5[2].show();
+  KeyDown(t.game, vk::kSpace);
+  for (TimerId id : {TimerId::Timer6, TimerId::Timer7, TimerId::Timer8, TimerId::Timer16_0, TimerId::Timer16_1,
+                     TimerId::Timer16_2})
+    EXPECT_FALSE(timers.enabled(id)) << Timers::name(id);
+  EXPECT_FALSE(t.game.screen.Shape5[2].visible);
+}
+
 TEST(ReturnToMap, UndergroundChaptersGetTheirOwnMusic) {
   for (int chapter : {2, 4}) {
     WonFight t(chapter, 36);
