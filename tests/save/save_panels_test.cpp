@@ -200,6 +200,30 @@ TEST(Loading, PlaysTheMusicOfTheLoadedChapterIfTheFileSaysMusicIsOn) {
   }
 }
 
+TEST(Loading, SetsTheDifficultyPanelAndSoundSwitchesFromTheFile) {
+  struct Case {
+    int16_t factor;
+    int option;
+    int percent;
+  };
+  for (const Case& c : {Case{87, 3, 132}, Case{200, 0, 75}, Case{150, 1, 100}, Case{100, 2, 125}, Case{151, 3, 100}}) {
+    TestGame src;
+    test::MakeLateGame(src.game);  // sound off, music on
+    src.game.state.difficultyFactor = c.factor;
+    TestGame t;
+    test::MakeFreshHero(t.game);
+    writeAll(t.dir / "save0.tqs", FormatSave(CaptureSave(src.game.state)));
+    loadFrom(t.game, 0);
+    const Screen& sc = t.game.screen;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(sc.Option2[i].checked, i == c.option) << c.factor << " option " << i;
+    EXPECT_EQ(sc.HScroll1.value, c.percent) << c.factor;
+    EXPECT_EQ(sc.Label48.caption, std::to_string(c.percent) + "%");
+    EXPECT_EQ(sc.HScroll1.enabled, c.option == 3);
+    EXPECT_EQ(sc.Shape4[0].borderColor, (Rgb{255, 0, 0}));
+    EXPECT_EQ(sc.Shape4[1].borderColor, (Rgb{0, 192, 0}));
+  }
+}
+
 TEST(Loading, SpriteTakesTheGroundOfItsCell) {
   for (int16_t code : {0, 1, 10, 11, 12}) {
     TestGame src;
