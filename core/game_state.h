@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/typing_stats.h"
+
 namespace tq {
 
 constexpr int kMapColumns = 33;                     ///< columns of the chapter grid
@@ -103,6 +105,7 @@ struct Session {
   bool conversationPending = false;   ///< the last step met a character; open the dialogue after the key
   bool quitRequested = false;         ///< the player chose to leave the program
   std::string notice;                 ///< last short message for the player (refused file, failed save)
+  FightTyping typing;                 ///< the player's keys in the current fight
 };
 
 }  // namespace tq

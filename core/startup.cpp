@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/pause.h"
 #include "core/subsystems.h"
+#include "core/typing_stats.h"
 
 namespace tq {
 void InstallNotice(Game& game);
@@ -42,6 +43,7 @@ void StartUp(Game& game, uint64_t seed) {
   InstallPresentation(game);
   InstallNotice(game);
   InstallPause(game);
+  InstallTypingStats(game);
 
   Screen& s = game.screen;
   GameState& st = game.state;

@@ -4,6 +4,7 @@
 #include "combat/player/combinations.h"
 #include "combat/player/player_actions.h"
 #include "core/game.h"
+#include "core/typing_stats.h"
 
 namespace tq {
 
@@ -27,11 +28,13 @@ void selectAction(Game& game, char ch) {
     Element& head = s.Label20[i];
     if (!head.visible || head.sunken || !holds(head, ch)) continue;
     MarkTyped(head);
+    NoteFightKey(game, true);
     st.currentAction = static_cast<int16_t>(i + 1);
     // With the reflex ability a light blow's block is its head letter alone.
     if (i <= 2 && st.abilities[5] && !ExtraRow(s, i + 1)[0].visible) CompleteBlock(game, i);
     return;
   }
+  if (ch >= '0') NoteFightKey(game, false);  // a letter that chose nothing is a slip; Shift is not
 }
 
 void castSpellOfLength(Game& game, int c) {
@@ -58,6 +61,7 @@ void typeLetter(Game& game, int n, char ch) {
   while (c < static_cast<int>(row.size()) && row[c].sunken) ++c;
   if (c == static_cast<int>(row.size())) return;
 
+  NoteFightKey(game, holds(row[c], ch));
   if (!holds(row[c], ch)) {
     // A wrong key takes back the last typed letter; at the head it drops the selection.
     if (c > 0) {

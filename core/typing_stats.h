@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tq {
+
+struct Game;
+
+/// The player's typing in the current fight: every key the fight read, and how many were right.
+struct FightTyping {
+  int64_t firstKeyAt = -1;  ///< game time of the first key, -1 before any
+  int64_t lastKeyAt = 0;
+  int keys = 0;
+  int right = 0;
+};
+
+/// Counts one key that the fight read; `right` when it selected an action or typed a letter.
+void NoteFightKey(Game& game, bool right);
+/// The line shown after a fight: "Tempo: 3,2 znaku/s (38 sł./min), celność: 94%".
+std::string TypingSummary(const FightTyping& t);
+/// Writes the summary under the victory and death panels' own lines and starts a fresh count.
+void ShowFightTyping(Game& game);
+/// Adds the two summary lines to the victory and death panels (start-up).
+void InstallTypingStats(Game& game);
+
+}  // namespace tq
