@@ -14,7 +14,8 @@ namespace {
 
 void layOutVictoryPanel(Screen& s) {
   Element& f = s.Frame8;
-  f.move(3950, 3000, 3810, 1260);
+  // As wide as the grown combat screen, so the longest result line fits.
+  f.move(3350, 3000, 5010, 1260);
   f.back = {248, 236, 200};
   f.border = true;
   f.borderColor = {96, 62, 34};
@@ -22,7 +23,7 @@ void layOutVictoryPanel(Screen& s) {
   const char* captions[2] = {"Zdobyłeś xxx doświadczenia!", "Znalazłeś xxx złota!"};
   for (int i = 0; i < 2; ++i) {
     Element& l = *lines[i];
-    l.move(120, 180 + 480 * i, 3570, 420);
+    l.move(120, 180 + 480 * i, 4770, 420);
     l.caption = captions[i];
     l.back = f.back;
     l.fore = {70, 44, 24};
