@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
+#include <atomic>
+#include <csignal>
+#include <QTimer>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +24,10 @@
 #include "headless/runner.h"
 
 namespace {
+
+// SIGTERM or SIGINT closes the window the normal way, so a recording is finished properly.
+std::atomic<bool> gStopRequested{false};
+extern "C" void RequestStop(int) { gStopRequested = true; }
 
 const char* kUsage =
     "Usage: tapquest [OPTION]...\n"
@@ -112,18 +119,23 @@ int main(int argc, char** argv) {
   silent.setClock([&game] { return game.timers.now(); });
   tq::StartUp(game, seed);
 
+  std::string prelude;
   if (!scriptPath.empty()) {
-    std::ifstream in(scriptPath);
+    std::ifstream in(scriptPath, std::ios::binary);
     if (!in) {
       std::cerr << "tapquest: cannot read script " << scriptPath << "\n";
       return 2;
     }
+    std::ostringstream text;
+    text << in.rdbuf();
+    prelude = text.str();
+    std::istringstream lines(prelude);
     tq::Runner runner(game, silent, std::cout);
-    if (int rc = runner.run(in, std::cerr); rc != 0) return rc;
+    if (int rc = runner.run(lines, std::cerr); rc != 0) return rc;
   }
 
   tq::Recorder recorder;
-  if (!recordPath.empty() && !recorder.open(recordPath, seed, dir.string())) {
+  if (!recordPath.empty() && !recorder.open(recordPath, seed, dir.string(), prelude, game.timers.now())) {
     std::cerr << "tapquest: cannot write the recording " << recordPath << "\n";
     return 2;
   }
@@ -147,5 +159,12 @@ int main(int argc, char** argv) {
     });
     readyCheck.start(1);
   }
+  std::signal(SIGTERM, RequestStop);
+  std::signal(SIGINT, RequestStop);
+  QTimer stopWatch;
+  QObject::connect(&stopWatch, &QTimer::timeout, &window, [&window] {
+    if (gStopRequested) window.close();
+  });
+  stopWatch.start(100);
   return app.exec();
 }

@@ -2,12 +2,19 @@
 
 namespace tq {
 
-bool Recorder::open(const std::string& path, uint64_t seed, const std::string& dir) {
+bool Recorder::open(const std::string& path, uint64_t seed, const std::string& dir, const std::string& prelude,
+                    int64_t start) {
   path_ = path;
   out_.open(path, std::ios::binary | std::ios::trunc);
   if (!out_) return false;
   out_ << "# Tapquest RPG session recording\n"
        << "# replay: tapquest --headless --seed " << seed << " --dir " << dir << " " << path << "\n";
+  if (!prelude.empty()) {
+    out_ << "# the script the window started from\n" << prelude;
+    if (prelude.back() != '\n') out_ << "\n";
+    out_ << "# the session\n";
+  }
+  last_ = start;
   out_.flush();
   return true;
 }

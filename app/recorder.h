@@ -12,8 +12,11 @@ namespace tq {
 /// `tapquest --headless --seed N FILE` reproduces the session.
 class Recorder {
  public:
-  /// Starts a recording into `path`; false if the file cannot be written.
-  bool open(const std::string& path, uint64_t seed, const std::string& dir);
+  /// Starts a recording into `path` at game time `start`; `prelude` holds the commands that brought
+  /// the game there (a --script), written first so the file replays on its own. False if the file
+  /// cannot be written.
+  bool open(const std::string& path, uint64_t seed, const std::string& dir, const std::string& prelude = {},
+            int64_t start = 0);
   bool active() const { return out_.is_open(); }
   /// Notes one command that the game handled at game time `now` (ms).
   void note(int64_t now, const std::string& command);
