@@ -10,7 +10,7 @@ namespace {
 constexpr int kOutroTrack = 21;  // "Outro.mp3"
 constexpr int kStartTop = 3600;  // just below the panel's lower edge
 constexpr int kScrollStep = 15;
-constexpr int kCreditsJoin = -2000;  // the congratulation's top where the credits start to follow
+constexpr int kCreditsJoin = -2000;         // the congratulation's top where the credits start to follow
 constexpr int kCongratulationRest = -4000;  // ... and where it stops
 constexpr int kCloseShownAbove = 2000;
 

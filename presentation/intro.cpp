@@ -14,9 +14,9 @@ constexpr int kIntroTrack = 20;  // "Intro.mp3"
 constexpr int kFirstStepDelay = 15000;
 constexpr int kDialogueSteps = 28;  // steps 0..27 each show one line
 /// Time to the next step after each dialogue step, in ms.
-constexpr std::array<int, kDialogueSteps> kDialogueNext = {
-    4000, 4000, 14500, 1500, 1000, 1000, 600,  1200, 4000, 2500, 1500,  500,  3000, 8500,
-    1500, 2500, 3500,  1000, 3000, 3500, 3000, 8000, 1500, 2000, 5000, 13500, 5000, 3000};
+constexpr std::array<int, kDialogueSteps> kDialogueNext = {4000, 4000, 14500, 1500, 1000, 1000,  600,  1200, 4000, 2500,
+                                                           1500, 500,  3000,  8500, 1500, 2500,  3500, 1000, 3000, 3500,
+                                                           3000, 8000, 1500,  2000, 5000, 13500, 5000, 3000};
 constexpr int kQuickStep = 200;
 constexpr int kShrinkHeight = 242, kShrinkWidth = 450;
 

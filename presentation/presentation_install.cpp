@@ -53,8 +53,10 @@ int wrappedLines(const std::string& text, int charsPerLine) {
     chars = 0;
   };
   for (unsigned char c : text) {
-    if (c == '\n') endLine();
-    else if ((c & 0xC0) != 0x80) ++chars;  // count characters, not UTF-8 bytes
+    if (c == '\n')
+      endLine();
+    else if ((c & 0xC0) != 0x80)
+      ++chars;  // count characters, not UTF-8 bytes
   }
   endLine();
   return lines;
@@ -113,8 +115,10 @@ void layOutMenu(Game& game) {
     Element* e;
     const char* caption;
     int top;
-  } entries[] = {{&s.Label40, "Wyjdz z gry", 5520}, {&s.Label46, "ustaw poz.t.", 6000},
-                 {&s.Label39, "wczytaj gre", 6480}, {&s.Label38, "Zapisz gre", 6840}};
+  } entries[] = {{&s.Label40, "Wyjdz z gry", 5520},
+                 {&s.Label46, "ustaw poz.t.", 6000},
+                 {&s.Label39, "wczytaj gre", 6480},
+                 {&s.Label38, "Zapisz gre", 6840}};
   for (const Entry& en : entries) {
     Element& e = label(*en.e, en.caption, 10560, en.top, 1320, 345, 9);
     e.transparent = false;
@@ -160,8 +164,8 @@ void layOutDifficulty(Game& game) {
   Element& percent = label(s.Label48, "100%", 3000, 720, 1560, 720, 20);
   percent.bold = true;
   percent.align = Align::Center;
-  Element& note = label(s.Label47[1], "Gdzie: 75% - łatwy, 100% - zaawansowany, 125% - wymiatacz.", 120, 2340, 4560,
-                        480, 7);
+  Element& note =
+      label(s.Label47[1], "Gdzie: 75% - łatwy, 100% - zaawansowany, 125% - wymiatacz.", 120, 2340, 4560, 480, 7);
   note.wordWrap = true;
   note.align = Align::Center;
   button(s.Command15, "OK", 1800, 2940, 1200, 420, 11);
@@ -217,8 +221,7 @@ void registerHandlers(Game& game) {
   onLiveClick(game, "Command3", [](Game& g, int) { Command3_Click(g); });
 
   ev.onMouseMove("Label37", [](Game& g, int) { Label37_MouseMove(g); });
-  for (const char* held : {"Label38", "Label39", "Label40"})
-    ev.onMouseMove(held, [](Game& g, int) { HoldMenu(g); });
+  for (const char* held : {"Label38", "Label39", "Label40"}) ev.onMouseMove(held, [](Game& g, int) { HoldMenu(g); });
   onLiveClick(game, "Label38", [](Game& g, int) { Label38_Click(g); });
   onLiveClick(game, "Label39", [](Game& g, int) { Label39_Click(g); });
   onLiveClick(game, "Label40", [](Game& g, int) { Label40_Click(g); });

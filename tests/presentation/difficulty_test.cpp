@@ -1,7 +1,8 @@
 // The difficulty panel: presets, the custom scroll bar, "OK" and setting the panel back on loading.
+#include "presentation/difficulty.h"
+
 #include <gtest/gtest.h>
 
-#include "presentation/difficulty.h"
 #include "presentation/menus.h"
 #include "tests/presentation/script_run.h"
 
@@ -45,8 +46,9 @@ TEST(Difficulty, CustomFactorAtTheBarsEnds) {
 
 TEST(Difficulty, PresetWinsOverAMovedBar) {
   ScriptRun r;
-  r.run("set difficultyFactor 100\nmove Label37\nclick Label46\nclick Option2(3)\nscroll HScroll1 40\n"
-        "click Option2(1)\nclick Command15\n");
+  r.run(
+      "set difficultyFactor 100\nmove Label37\nclick Label46\nclick Option2(3)\nscroll HScroll1 40\n"
+      "click Option2(1)\nclick Command15\n");
   EXPECT_EQ(r.state()["difficultyFactor"], 150);
   EXPECT_FALSE(r.element("HScroll1")["enabled"]);
   EXPECT_EQ(r.element("Label48")["caption"], "100%");
@@ -60,8 +62,7 @@ TEST(Difficulty, EveryPresetSetsItsFactorAndPercentage) {
   } cases[] = {{0, "75%", 200}, {1, "100%", 150}, {2, "125%", 100}};
   for (const Case& c : cases) {
     ScriptRun r;
-    r.run("set difficultyFactor 7\nmove Label37\nclick Label46\nclick Option2(" + std::to_string(c.option) +
-          ")\n");
+    r.run("set difficultyFactor 7\nmove Label37\nclick Label46\nclick Option2(" + std::to_string(c.option) + ")\n");
     EXPECT_EQ(checkedOption(r.game.screen), c.option);
     EXPECT_EQ(r.game.screen.Label48.caption, c.percent);
     r.run("click Command15\n");
@@ -95,11 +96,17 @@ TEST(Difficulty, PanelFollowsALoadedFactor) {
     int value;
     bool barEnabled;
   } cases[] = {
-      {200, 0, 75, false}, {150, 1, 100, false}, {100, 2, 125, false},
-      {301, 3, 25, true},  {51, 3, 150, true},   {152, 3, 99, true},  // Int((351 − 152) / 2) = 99
+      {200, 0, 75, false},
+      {150, 1, 100, false},
+      {100, 2, 125, false},
+      {301, 3, 25, true},
+      {51, 3, 150, true},
+      {152, 3, 99, true},  // Int((351 − 152) / 2) = 99
       {201, 3, 75, true},
       // Factors the bar cannot reach show at its nearest end; the factor itself stays as loaded.
-      {1, 3, 150, true},   {-20, 3, 150, true},  {500, 3, 25, true},
+      {1, 3, 150, true},
+      {-20, 3, 150, true},
+      {500, 3, 25, true},
   };
   for (const Case& c : cases) {
     TestGame t;

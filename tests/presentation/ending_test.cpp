@@ -1,7 +1,8 @@
 // The ending: the congratulation and the credits scrolling over the outro, and closing them.
+#include "presentation/ending.h"
+
 #include <gtest/gtest.h>
 
-#include "presentation/ending.h"
 #include "tests/presentation/script_run.h"
 
 namespace tq {

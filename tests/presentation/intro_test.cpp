@@ -1,9 +1,10 @@
 // The start menu's way into a game and the intro cut-scene: its schedule, title, shrinking and skip.
+#include "presentation/intro.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "presentation/intro.h"
 #include "tests/presentation/script_run.h"
 
 namespace tq {
@@ -12,15 +13,14 @@ namespace {
 
 // Time to the next step after each step 0..82, as the cut-scene is timed.
 std::vector<int> stepIntervals() {
-  std::vector<int> next = {4000, 4000, 14500, 1500, 1000, 1000, 600,  1200, 4000, 2500,
-                           1500, 500,  3000,  8500, 1500, 2500, 3500, 1000, 3000, 3500,
-                           3000, 8000, 1500,  2000, 5000, 13500, 5000, 3000};
-  next.push_back(200);                                  // 28: the picture goes
+  std::vector<int> next = {4000, 4000, 14500, 1500, 1000, 1000, 600,  1200, 4000, 2500, 1500, 500,   3000, 8500,
+                           1500, 2500, 3500,  1000, 3000, 3500, 3000, 8000, 1500, 2000, 5000, 13500, 5000, 3000};
+  next.push_back(200);                                          // 28: the picture goes
   for (int step = 29; step <= 38; ++step) next.push_back(200);  // the title fades in
-  next.push_back(6000);                                 // 39: the title holds
-  next.push_back(6000);                                 // 40: the music credit
+  next.push_back(6000);                                         // 39: the title holds
+  next.push_back(6000);                                         // 40: the music credit
   for (int step = 41; step <= 81; ++step) next.push_back(200);  // the panel shrinks
-  next.push_back(5000);                                 // 82: the last wait
+  next.push_back(5000);                                         // 82: the last wait
   return next;
 }
 

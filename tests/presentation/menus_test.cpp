@@ -1,8 +1,9 @@
 // The pop-up menu in the corner, its one-second timer, the entries, the sound switches and the
 // quit question.
+#include "presentation/menus.h"
+
 #include <gtest/gtest.h>
 
-#include "presentation/menus.h"
 #include "tests/presentation/script_run.h"
 
 namespace tq {
