@@ -116,10 +116,12 @@ bool Autoplay::step() {
   }
   if (handlePanels()) return true;
   if (s.Frame7.shown()) {
+    if (!wasInFight_) noteFightStart();
     wasInFight_ = true;
     fightKey();
     return true;
   }
+  wasInFight_ = false;
   walk();
   return true;
 }
@@ -159,6 +161,9 @@ bool Autoplay::handlePanels() {
     return true;
   }
   if (s.Frame21.shown()) {
+    // A new chapter, a new map: what the bot remembers of the old one's cells means nothing now.
+    talkedAtLevel_.clear();
+    formerPeople_.clear();
     wait(500);
     return true;
   }
@@ -189,6 +194,28 @@ bool Autoplay::handlePanels() {
     return true;
   }
   return false;
+}
+
+void Autoplay::noteFightStart() {
+  const GameState& st = game_.state;
+  FightSnapshot f;
+  f.chapter = st.chapter;
+  f.cell = st.encounterCell;
+  f.level = st.level;
+  f.strength = st.strength;
+  f.endurance = st.endurance;
+  f.intelligence = st.intelligence;
+  f.maxLife = st.maxLife;
+  f.maxMana = st.maxMana;
+  f.weaponBonus = st.weaponBonus;
+  f.armourBonus = st.armourBonus;
+  f.vitalityItemBonus = st.vitalityItemBonus;
+  f.spellItemBonus = st.spellItemBonus;
+  f.lifePotions = st.lifePotions;
+  f.manaPotions = st.manaPotions;
+  f.abilities = st.abilities;
+  f.spellUsable = st.spellUsable;
+  report_.fights.push_back(f);
 }
 
 void Autoplay::createHero() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -33,6 +34,16 @@ struct ChapterReport {
   int retries = 0;      ///< lost fights taken again
 };
 
+/// The hero as a fight found him: for tables of how hard each fixed fight is (the report only).
+struct FightSnapshot {
+  int chapter = 0, cell = 0;
+  int16_t level = 0, strength = 0, endurance = 0, intelligence = 0, maxLife = 0, maxMana = 0;
+  int16_t weaponBonus = 0, armourBonus = 0, vitalityItemBonus = 0, spellItemBonus = 0;
+  int16_t lifePotions = 0, manaPotions = 0;
+  std::array<bool, 11> abilities{};
+  std::array<bool, 4> spellUsable{};
+};
+
 /// The end of an autoplay run.
 struct BotReport {
   bool finished = false;        ///< the ending was reached
@@ -40,6 +51,7 @@ struct BotReport {
   int64_t totalMs = 0;          ///< virtual time from the first action
   int keys = 0;                 ///< keys pressed in fights
   std::vector<ChapterReport> chapters;
+  std::vector<FightSnapshot> fights;  ///< the hero at the start of every fight
   std::string json() const;
 };
 
@@ -78,7 +90,8 @@ class Autoplay {
   bool seen(int cell) const;
   int shownCode(int cell) const;
   bool walkable(int code) const;
-  std::vector<int> pathTo(int from, const std::set<int>& goals, bool throughMonsters) const;
+  std::vector<int> pathTo(int from, const std::set<int>& goals, bool throughMonsters,
+                          const std::set<int>& avoid = {}) const;
   void stepToward(int from, int to);
 
   // Input, with the typist's timing.
@@ -97,6 +110,7 @@ class Autoplay {
   int chapterSeen_ = 0;
   int retriesHere_ = 0;
   bool wasInFight_ = false;
+  void noteFightStart();
   std::map<int, int> talkedAtLevel_;   ///< character cell -> level when last talked to
   std::set<int> formerPeople_;         ///< cells where the bot has talked to someone
   std::map<int, int64_t> lastBarWidth_;

@@ -38,7 +38,8 @@ bool Autoplay::walkable(int code) const {
   return code == 0 || code == 1 || code == 10 || code == 11 || code == 12 || code == 20 || code == 21 || code == 22;
 }
 
-std::vector<int> Autoplay::pathTo(int from, const std::set<int>& goals, bool throughMonsters) const {
+std::vector<int> Autoplay::pathTo(int from, const std::set<int>& goals, bool throughMonsters,
+                                  const std::set<int>& avoid) const {
   std::vector<int> prev(kMapCells, -2);
   std::deque<int> queue{from};
   prev[from] = -1;
@@ -59,6 +60,8 @@ std::vector<int> Autoplay::pathTo(int from, const std::set<int>& goals, bool thr
       if (n < 0 || n >= kMapCells || prev[n] != -2 || !seen(n)) continue;
       const int code = shownCode(n);
       if (!walkable(code) && !(throughMonsters && isMonster(code))) continue;
+      // A step next to a monster starts its fight: only a goal may be such a cell.
+      if (avoid.count(n) && !goals.count(n)) continue;
       prev[n] = c;
       queue.push_back(n);
     }
@@ -134,43 +137,73 @@ void Autoplay::walk() {
     }
   }
 
+  // Cells next to a monster: walking there starts its fight. Next to a chapter's last monster
+  // they are avoided even as goals until its turn comes.
+  std::set<int> nearMonsterBase, nearLateBase;
+  for (const std::set<int>* group : {&monsters, &lateMonsters})
+    for (int m : *group)
+      for (int d : {-1, 1, -kMapColumns, kMapColumns}) {
+        const int n = m + d;
+        if (n < 0 || n >= kMapCells) continue;
+        nearMonsterBase.insert(n);
+        if (group == &lateMonsters) nearLateBase.insert(n);
+      }
+
   // Goals in order: people to talk to, merchants, the fog's edge, monsters, the monsters that
-  // end a chapter, and people who had nothing new to say.
-  const std::vector<std::pair<const std::set<int>*, bool>> order = {
-      {&people, true}, {&merchants, true}, {&frontier, false}, {&monsters, true}, {&lateMonsters, true},
-      {&stalePeople, true}};
-  for (auto [targets, adjacent] : order) {
-    if (targets->empty()) continue;
-    std::set<int> goals;
-    std::map<int, int> goalOf;
-    for (int t : *targets) {
-      if (!adjacent) {
-        goals.insert(t);
-        goalOf[t] = t;
-        continue;
+  // end a chapter, and people who had nothing new to say. With `guardGates`, the cells where
+  // someone stood who guarded a way on wait for the end too: the fog may hide the chapter's
+  // last monster beside them (the guard's gate, Pespnus's passage).
+  auto tryGoals = [&](bool guardGates) {
+    std::set<int> nearMonster = nearMonsterBase, nearLate = nearLateBase;
+    if (guardGates)
+      for (int c : formerPeople_) {
+        nearLate.insert(c);
+        nearMonster.insert(c);
       }
-      for (int g : approach(t)) {
-        goals.insert(g);
-        goalOf[g] = t;
+    const std::vector<std::pair<const std::set<int>*, bool>> order = {
+        {&people, true}, {&merchants, true}, {&frontier, false}, {&monsters, true}, {&lateMonsters, true},
+        {&stalePeople, true}};
+    for (auto [targets, adjacent] : order) {
+      if (targets->empty()) continue;
+      // Talking again to someone with nothing new to say comes only when nothing else is left.
+      if (guardGates && targets == &stalePeople) continue;
+      std::set<int> goals;
+      std::map<int, int> goalOf;
+      for (int t : *targets) {
+        if (!adjacent) {
+          goals.insert(t);
+          goalOf[t] = t;
+          continue;
+        }
+        for (int g : approach(t)) {
+          goals.insert(g);
+          goalOf[g] = t;
+        }
       }
+      if (targets != &lateMonsters)
+        for (int n : nearLate) goals.erase(n);
+      std::vector<int> path = pathTo(hero, goals, false, nearMonster);
+      if (path.empty() && targets != &lateMonsters && targets != &stalePeople) continue;
+      if (path.empty()) path = pathTo(hero, goals, false);
+      if (path.empty()) continue;
+      if (path.size() == 1) {
+        const int target = goalOf[hero];
+        if (!adjacent) continue;  // standing on a frontier cell already: try the next goal kind
+        if (shownCode(target) == 19) {
+          talkedAtLevel_[target] = level;
+          formerPeople_.insert(target);
+        }
+        // Toward a character or merchant: talk or shop; toward a monster: any key starts the fight.
+        stepToward(hero, target);
+        return true;
+      }
+      stepToward(hero, path[1]);
+      return true;
     }
-    std::vector<int> path = pathTo(hero, goals, false);
-    if (path.empty()) continue;
-    if (path.size() == 1) {
-      const int target = goalOf[hero];
-      if (!adjacent) continue;  // standing on a frontier cell already: try the next goal kind
-      const int code = shownCode(target);
-      if (code == 19) {
-        talkedAtLevel_[target] = level;
-        formerPeople_.insert(target);
-      }
-      // Toward a character or merchant: talk or shop; toward a monster: any key starts the fight.
-      stepToward(hero, target);
-      return;
-    }
-    stepToward(hero, path[1]);
-    return;
-  }
+    return false;
+  };
+  if (tryGoals(true) || tryGoals(false)) return;
+
   // Nothing left to reach: monsters the search could only reach through other monsters.
   std::set<int> any;
   for (int c = 0; c < kMapCells; ++c)

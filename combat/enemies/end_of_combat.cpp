@@ -87,6 +87,10 @@ void ShowDeathPanel(Game& game) {
 
 void DeathPanelLoad(Game& game) {
   Screen& s = game.screen;
+  // The corner menu's save, load and quit entries go, as when an entry is chosen; the
+  // difficulty entry is left as it is.
+  for (Element* entry : {&s.Label38, &s.Label39, &s.Label40}) entry->hide();
+  game.timers.stop(TimerId::Timer10);
   s.Frame15.hide();
   s.Frame7.hide();
   if (s.focus == &s.Command13) s.focus = nullptr;

@@ -177,7 +177,14 @@ TEST(Defeat, LoadFromTheDeathPanelAndChangingOnesMind) {
   f.elfFight();
   HeroDefeated(f.game);
   f.game.advanceBy(1000);
+  // The corner menu was left open: loading from the death panel closes its entries but the
+  // difficulty one.
+  for (Element* e : {&f.s().Label38, &f.s().Label39, &f.s().Label40, &f.s().Label46}) e->show();
+  f.game.timers.start(TimerId::Timer10);
   f.game.events.click(f.game, "Command12");
+  EXPECT_FALSE(f.s().Label38.visible || f.s().Label39.visible || f.s().Label40.visible);
+  EXPECT_TRUE(f.s().Label46.visible);
+  EXPECT_FALSE(f.game.timers.enabled(TimerId::Timer10));
   EXPECT_FALSE(f.s().Frame15.visible);
   EXPECT_FALSE(f.s().Frame7.visible);
   EXPECT_TRUE(f.s().Frame11.visible);
