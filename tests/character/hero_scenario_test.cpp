@@ -14,25 +14,14 @@
 
 #include "headless/runner.h"
 #include "tests/character/hero_fixture.h"
+#include "tests/support/runner_driver.h"
 
 namespace tq::test {
 
 namespace {
 
-struct Journey : HeroGame {
-  std::ostringstream out;
-  Runner runner{game, media, out};
-
-  void run(const std::string& line) { runner.execute(line); }
-  nlohmann::json dump(const std::string& what = "") {
-    run(what.empty() ? "dump" : "dump " + what);
-    std::string s = out.str();
-    s.pop_back();
-    auto nl = s.rfind('\n');
-    return nlohmann::json::parse(nl == std::string::npos ? s : s.substr(nl + 1));
-  }
-  std::string caption(const std::string& name) { return dump(name)["caption"]; }
-  bool visible(const std::string& name) { return dump(name)["visible"]; }
+struct Journey : HeroGame, RunnerDriver {
+  Journey() : RunnerDriver(game, media) {}
 
   void create() {
     run("text Text1   Wojmir z Doliny  ");

@@ -11,25 +11,14 @@
 
 #include "headless/runner.h"
 #include "tests/combat/combat_fixture.h"
+#include "tests/support/runner_driver.h"
 
 namespace tq {
 
 namespace {
 
-struct Scenario : Fight {
-  std::ostringstream out;
-  Runner runner{game, media, out};
-
-  void run(const std::string& line) { runner.execute(line); }
-  nlohmann::json dump(const std::string& what = "") {
-    run(what.empty() ? "dump" : "dump " + what);
-    std::string s = out.str();
-    s.pop_back();
-    auto nl = s.rfind('\n');
-    return nlohmann::json::parse(nl == std::string::npos ? s : s.substr(nl + 1));
-  }
-  std::string caption(const std::string& name) { return dump(name)["caption"]; }
-  bool visible(const std::string& name) { return dump(name)["visible"]; }
+struct Scenario : Fight, RunnerDriver {
+  Scenario() : RunnerDriver(game, media) {}
   /// The letters of row `row` (a label array such as "Label23") that are shown, in order.
   std::string shownLetters(const std::string& row, int capacity) {
     std::string letters;

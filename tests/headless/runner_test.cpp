@@ -5,31 +5,21 @@
 #include <sstream>
 
 #include "headless/runner.h"
+#include "tests/support/runner_driver.h"
 #include "tests/support/test_game.h"
 
 namespace tq {
 
 namespace {
-struct ScriptRun : TestGame {
-  std::ostringstream out, err;
-  Runner runner{game, media, out};
-  int script(const std::string& text) {
-    std::istringstream in(text);
-    return runner.run(in, err);
-  }
-  nlohmann::json lastJson() {
-    std::string s = out.str();
-    s.pop_back();
-    auto nl = s.rfind('\n');
-    return nlohmann::json::parse(nl == std::string::npos ? s : s.substr(nl + 1));
-  }
+struct ScriptRun : TestGame, RunnerDriver {
+  ScriptRun() : RunnerDriver(game, media) {}
 };
 }  // namespace
 
 TEST(Runner, DumpAfterStartUp) {
   ScriptRun r;
   ASSERT_EQ(r.script("dump\n"), 0);
-  auto j = r.lastJson();
+  auto j = r.last();
   EXPECT_EQ(j["soundOn"], true);
   EXPECT_EQ(j["musicOn"], true);
   EXPECT_EQ(j["difficultyFactor"], 150);
@@ -50,7 +40,7 @@ TEST(Runner, SetCellFogAndWait) {
   ASSERT_EQ(r.script("# a comment\n\nset level 10\nset storyFlags(2) True\nset enemyHealth(1) 5\n"
                      "set heroName Jan Kowalski\ncell 5 13\nfog 7 True\nwait 250\ndump\n"),
             0);
-  auto j = r.lastJson();
+  auto j = r.last();
   EXPECT_EQ(j["level"], 10);
   EXPECT_EQ(j["storyFlags"][2], true);
   EXPECT_EQ(j["enemyHealth"][1], 5);
@@ -63,7 +53,7 @@ TEST(Runner, SetCellFogAndWait) {
 TEST(Runner, DumpElement) {
   ScriptRun r;
   ASSERT_EQ(r.script("dump Frame20\ndump Form1\n"), 0);
-  auto j = r.lastJson();
+  auto j = r.last();
   EXPECT_EQ(j["name"], "Form1");
   EXPECT_EQ(j["caption"], "Tapquest RPG");
   EXPECT_TRUE(j["back"].is_array());

@@ -8,25 +8,15 @@
 #include "headless/runner.h"
 #include "save/save_file.h"
 #include "tests/save/save_fixtures.h"
+#include "tests/support/runner_driver.h"
 #include "tests/support/test_game.h"
 
 namespace tq {
 
 namespace {
 
-struct PlayerRun : TestGame {
-  std::ostringstream out, err;
-  Runner runner{game, media, out};
-  int script(const std::string& text) {
-    std::istringstream in(text);
-    return runner.run(in, err);
-  }
-  nlohmann::json lastJson() {
-    std::string s = out.str();
-    s.pop_back();
-    auto nl = s.rfind('\n');
-    return nlohmann::json::parse(nl == std::string::npos ? s : s.substr(nl + 1));
-  }
+struct PlayerRun : TestGame, RunnerDriver {
+  PlayerRun() : RunnerDriver(game, media) {}
 };
 
 }  // namespace
@@ -44,7 +34,7 @@ TEST(SaveScenario, SaveFromTheMenuThenLoadFromTheStartMenu) {
   std::filesystem::copy_file(first.dir / "save4.tqs", second.dir / "save4.tqs");
   ASSERT_EQ(second.script("wait 1000\nclick Command2\nselect List2 4\ndump Label41(7)\nclick Command9\ndump\n"), 0)
       << second.err.str();
-  const auto state = second.lastJson();
+  const auto state = second.last();
   EXPECT_EQ(state["heroName"], "Zbigniew Łęcki");
   EXPECT_EQ(state["chapter"], 3);
   EXPECT_EQ(state["playerCell"], 301);
