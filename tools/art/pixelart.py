@@ -76,10 +76,10 @@ def render(rows, legend, scale=1):
     px = img.load()
     for y, row in enumerate(rows):
         for x, ch in enumerate(row):
-            spec = legend.get(ch, "clear" if ch == "." else None)
-            if spec is None:
+            entry = legend.get(ch, "clear" if ch == "." else None)
+            if entry is None:
                 raise ValueError(f"pixel map character {ch!r} has no legend entry")
-            colour = PALETTE[spec] if isinstance(spec, str) else spec
+            colour = PALETTE[entry] if isinstance(entry, str) else entry
             if colour is not None:
                 px[x, y] = (*colour, 255)
     if scale != 1:
