@@ -4,6 +4,7 @@
 #include "combat/enemies/fight_setup.h"
 #include "core/key_dispatch.h"
 #include "core/typing_stats.h"
+#include "tests/support/runner_driver.h"
 #include "tests/support/test_game.h"
 
 namespace tq {
@@ -50,6 +51,28 @@ TEST(TypingStats, ShownUnderTheVictoryAndCountedAfresh) {
   EXPECT_EQ(g.screen.find("TypingStats8")->caption,
             "Tempo: 4,0 znaku/s (48 sł./min), celność: " + std::to_string(accuracy) + "%");
   EXPECT_EQ(g.session.typing.keys, 0);
+}
+
+}  // namespace tq
+
+namespace tq {
+
+TEST(TypingStats, ThroughTheRunnerAfterAWonFight) {
+  struct Run : TestGame, RunnerDriver {
+    Run() : RunnerDriver(game, media) {}
+  } r;
+  // A new hero made through the panels, strong enough to end the fight with one attack.
+  r.run("wait 1000\nclick Command1\nclick Command19\nclick Command4\nwait 300\nset strength 200\n"
+        "cell 35 16\nkey Space\nwait 1300");
+  ASSERT_TRUE(r.visible("Frame7"));
+  std::string letters = r.caption("Label20(5)");  // the first attack on the lone, middle enemy
+  for (int k = 0; k < 7; ++k)
+    if (r.visible("Label25(" + std::to_string(k) + ")")) letters += r.caption("Label25(" + std::to_string(k) + ")");
+  // Every key 200 ms apart (five a second, 60 words a minute), all right.
+  for (char c : letters) r.run(std::string("wait 200\nkey ") + c);
+  r.run("wait 2000");
+  ASSERT_TRUE(r.visible("Frame8"));
+  EXPECT_EQ(r.caption("TypingStats8"), "Tempo: 5,0 znaku/s (60 sł./min), celność: 100%");
 }
 
 }  // namespace tq
