@@ -394,7 +394,12 @@ void Form1::paintEvent(QPaintEvent*) {
   p.setClipRect(QRectF(0, 0, kTwipsWide, kTwipsHigh));
   p.fillRect(QRectF(0, 0, kTwipsWide, kTwipsHigh), QColor(40, 32, 24));
 
-  if (game_.session.mapLoaded) drawMap(p);
+  if (game_.session.mapLoaded) {
+    drawMap(p);
+  } else if (const QPixmap& backdrop = picture("backdrop/title"); !backdrop.isNull()) {
+    // Before any map: dusk over the king's land behind the start menu and the intro.
+    p.drawPixmap(QRectF(0, 0, kMapColumns * kCellTwips, kMapRows * kCellTwips), backdrop, backdrop.rect());
+  }
   for (const Element* e : game_.screen.all()) {
     if (e == &game_.screen.Form1 || !e->shown()) continue;
     if (e == dragging_) continue;
