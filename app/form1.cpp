@@ -107,15 +107,6 @@ void Form1::afterEvent(bool paintNow) {
   // A key's effect is painted before the next event is taken, so nothing typed waits on screen.
   if (paintNow) repaint();
   else update();
-  // Opt-in smoke check (install tests, launch timing): report and leave once the start menu
-  // can be used.
-  static const bool smoke = qEnvironmentVariableIsSet("TAPQUEST_SMOKE");
-  if (smoke && game_.screen.Frame2.shown() && game_.screen.Command1.enabled && !smokeDone_) {
-    smokeDone_ = true;
-    std::printf("tapquest: start menu ready after %lld ms\n", static_cast<long long>(gameNow()));
-    std::fflush(stdout);
-    QTimer::singleShot(0, this, [this] { close(); });
-  }
 }
 
 void Form1::record(const std::string& command) {

@@ -67,7 +67,6 @@ class Form1 : public QWidget {
   Element* dragging_ = nullptr;
   QPointF dragAt_;
   QString hoverName_;
-  bool smokeDone_ = false;
   Recorder* recorder_ = nullptr;
   FILE* latencyTrace_ = nullptr;       ///< opt-in: key-to-painted times, one line per key
   std::vector<qint64> pendingKeys_;    ///< arrival times (ns) of keys not yet painted

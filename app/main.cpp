@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
   QTimer readyCheck;
   if (const char* ready = std::getenv("TQ_EXIT_WHEN_READY"); ready && *ready) {
     const int after = std::atoi(ready);
-    QObject::connect(&readyCheck, &QTimer::timeout, [&] {
+    QObject::connect(&readyCheck, &QTimer::timeout, [&game, &readyCheck, &app, after] {
       if (!game.screen.Command1.enabled || !game.screen.Command1.shown()) return;
       readyCheck.stop();
       QTimer::singleShot(after, &app, &QApplication::quit);
