@@ -43,8 +43,7 @@ void bevel(QPainter& p, const QRectF& r, bool sunken) {
 
 }  // namespace
 
-Form1::Form1(Game& game, Recorder* recorder, QWidget* parent)
-    : QWidget(parent), game_(game), recorder_(recorder) {
+Form1::Form1(Game& game, Recorder* recorder, QWidget* parent) : QWidget(parent), game_(game), recorder_(recorder) {
   setWindowTitle(QString::fromStdString(game_.screen.Form1.caption));
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -105,8 +104,10 @@ void Form1::afterEvent(bool paintNow) {
   syncWidgets();
   armClock();
   // A key's effect is painted before the next event is taken, so nothing typed waits on screen.
-  if (paintNow) repaint();
-  else update();
+  if (paintNow)
+    repaint();
+  else
+    update();
 }
 
 void Form1::record(const std::string& command) {
@@ -133,8 +134,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     auto* ke = static_cast<QKeyEvent*>(event);
     // Full screen on F12 or Alt+Enter: the window's own keys, never passed to the game (in a
     // fight any key counts).
-    const bool altEnter = (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) &&
-                          (ke->modifiers() & Qt::AltModifier);
+    const bool altEnter =
+        (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && (ke->modifiers() & Qt::AltModifier);
     if (ke->key() == Qt::Key_F12 || altEnter) {
       if (!ke->isAutoRepeat()) setWindowState(windowState() ^ Qt::WindowFullScreen);
       return true;
@@ -291,8 +292,10 @@ void Form1::drawElement(QPainter& p, const Element& e) {
     }
     case ElementKind::Shape: {
       if (e.width <= 0 || e.height <= 0) break;  // an empty bar draws nothing, not even its edge
-      if (e.fill == FillStyle::Solid) p.fillRect(r, qc(e.back));
-      else if (e.fill == FillStyle::DiagonalHatch) p.fillRect(r, QBrush(qc(e.borderColor), Qt::FDiagPattern));
+      if (e.fill == FillStyle::Solid)
+        p.fillRect(r, qc(e.back));
+      else if (e.fill == FillStyle::DiagonalHatch)
+        p.fillRect(r, QBrush(qc(e.borderColor), Qt::FDiagPattern));
       p.setPen(QPen(qc(e.borderColor), 15));
       p.drawRect(r);
       break;
@@ -457,8 +460,8 @@ void Form1::mousePressEvent(QMouseEvent* me) {
     return;
   } else if (e->kind == ElementKind::ScrollBar) {
     double frac = (t.x() - e->absLeft()) / std::max(1, e->width);
-    e->value = std::clamp(e->minimum + static_cast<int>(std::lround(frac * (e->maximum - e->minimum))),
-                          e->minimum, e->maximum);
+    e->value = std::clamp(e->minimum + static_cast<int>(std::lround(frac * (e->maximum - e->minimum))), e->minimum,
+                          e->maximum);
     record("scroll " + e->name + " " + std::to_string(e->value));
     game_.events.change(game_, e->name);
     afterEvent();
@@ -480,8 +483,8 @@ void Form1::mouseMoveEvent(QMouseEvent* me) {
   Element* e = elementAt(t);
   if (e && e->kind == ElementKind::ScrollBar && (me->buttons() & Qt::LeftButton) && e->enabled) {
     double frac = (t.x() - e->absLeft()) / std::max(1, e->width);
-    e->value = std::clamp(e->minimum + static_cast<int>(std::lround(frac * (e->maximum - e->minimum))),
-                          e->minimum, e->maximum);
+    e->value = std::clamp(e->minimum + static_cast<int>(std::lround(frac * (e->maximum - e->minimum))), e->minimum,
+                          e->maximum);
     record("scroll " + e->name + " " + std::to_string(e->value));
     game_.events.change(game_, e->name);
   }

@@ -59,8 +59,8 @@ class Form1 : public QWidget {
   QElapsedTimer clock_;
   int64_t timeBase_ = 0;
   QTimer tick_;
-  double scale_ = 1.0;     ///< pixels per 15 twips
-  QPointF origin_;         ///< top-left of the scene in the widget
+  double scale_ = 1.0;  ///< pixels per 15 twips
+  QPointF origin_;      ///< top-left of the scene in the widget
   QHash<QString, QPixmap> pictures_;
   QLineEdit* nameEntry_ = nullptr;
   QMovie* movie_ = nullptr;
@@ -68,8 +68,8 @@ class Form1 : public QWidget {
   QPointF dragAt_;
   QString hoverName_;
   Recorder* recorder_ = nullptr;
-  FILE* latencyTrace_ = nullptr;       ///< opt-in: key-to-painted times, one line per key
-  std::vector<qint64> pendingKeys_;    ///< arrival times (ns) of keys not yet painted
+  FILE* latencyTrace_ = nullptr;     ///< opt-in: key-to-painted times, one line per key
+  std::vector<qint64> pendingKeys_;  ///< arrival times (ns) of keys not yet painted
 };
 
 }  // namespace tq

@@ -3,7 +3,6 @@
 #include <QTimer>
 #include <atomic>
 #include <csignal>
-#include <QTimer>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -49,9 +48,12 @@ const char* kUsage =
 // The player's game folder: $XDG_DATA_HOME/tapquest-rpg, created on first start.
 std::filesystem::path DefaultGameFolder() {
   std::filesystem::path base;
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) base = x;
-  else if (const char* h = std::getenv("HOME"); h && *h) base = std::filesystem::path(h) / ".local" / "share";
-  else base = std::filesystem::temp_directory_path();
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
+    base = x;
+  else if (const char* h = std::getenv("HOME"); h && *h)
+    base = std::filesystem::path(h) / ".local" / "share";
+  else
+    base = std::filesystem::temp_directory_path();
   std::filesystem::path dir = base / "tapquest-rpg";
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);

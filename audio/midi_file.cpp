@@ -35,8 +35,10 @@ struct Reader {
     return 0;
   }
   void skip(size_t n) {
-    if (!has(n)) bad = true;
-    else at += n;
+    if (!has(n))
+      bad = true;
+    else
+      at += n;
   }
 };
 

@@ -15,9 +15,9 @@ struct MidiTiming {
   };
   int format = 0;
   int tracks = 0;
-  int ticksPerQuarter = 0;     ///< 0 when the file counts SMPTE frames instead
-  double ticksPerSecond = 0;   ///< SMPTE timing only
-  int64_t endTick = 0;         ///< the latest event (end-of-track marks included) of any track
+  int ticksPerQuarter = 0;          ///< 0 when the file counts SMPTE frames instead
+  double ticksPerSecond = 0;        ///< SMPTE timing only
+  int64_t endTick = 0;              ///< the latest event (end-of-track marks included) of any track
   std::vector<TempoChange> tempos;  ///< in tick order; the first at tick 0
 
   /// Time of a tick in milliseconds.

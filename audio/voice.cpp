@@ -36,7 +36,9 @@ int Voice::state() const {
   return st;
 }
 
-int64_t Voice::clampBeforeEnd(int64_t ms) const { return std::clamp<int64_t>(ms, 0, std::max<int64_t>(lengthMs_ - 1, 0)); }
+int64_t Voice::clampBeforeEnd(int64_t ms) const {
+  return std::clamp<int64_t>(ms, 0, std::max<int64_t>(lengthMs_ - 1, 0));
+}
 
 // --- StaticVoice
 

@@ -96,8 +96,10 @@ bool Autoplay::playFight() {
     const Screen& s = game_.screen;
     if (s.Frame8.shown()) return true;
     if (s.Frame15.shown()) return false;
-    if (s.Frame7.shown()) fightKey();
-    else wait(50);
+    if (s.Frame7.shown())
+      fightKey();
+    else
+      wait(50);
   }
   return false;
 }
@@ -133,13 +135,17 @@ bool Autoplay::handlePanels() {
     return true;
   }
   if (s.Frame20.shown()) {
-    if (s.Command19.shown()) click("Command19");
-    else wait(500);
+    if (s.Command19.shown())
+      click("Command19");
+    else
+      wait(500);
     return true;
   }
   if (s.Frame2.shown() && !s.Frame3.shown()) {
-    if (s.Command1.enabled) click("Command1");
-    else wait(100);
+    if (s.Command1.enabled)
+      click("Command1");
+    else
+      wait(100);
     return true;
   }
   if (s.Frame15.shown()) {
@@ -169,9 +175,12 @@ bool Autoplay::handlePanels() {
   }
   if (s.Frame3.shown()) {
     wait(400);
-    if (s.Command4.shown()) createHero();
-    else if (s.Frame19.shown()) chooseAbility();
-    else spendLevelUp();
+    if (s.Command4.shown())
+      createHero();
+    else if (s.Frame19.shown())
+      chooseAbility();
+    else
+      spendLevelUp();
     return true;
   }
   if (s.Frame18.shown()) {
@@ -263,10 +272,14 @@ void Autoplay::shop() {
   const std::string offer = s.Label50.caption;
   const int offerBonus = parseNumber(offer);
   int slot = -1;
-  if (offer.find("ataku") != std::string::npos) slot = 0;
-  else if (offer.find("pancerza") != std::string::npos) slot = 1;
-  else if (offer.find("życia") != std::string::npos) slot = 2;
-  else if (offer.find("zaklęć") != std::string::npos) slot = 3;
+  if (offer.find("ataku") != std::string::npos)
+    slot = 0;
+  else if (offer.find("pancerza") != std::string::npos)
+    slot = 1;
+  else if (offer.find("życia") != std::string::npos)
+    slot = 2;
+  else if (offer.find("zaklęć") != std::string::npos)
+    slot = 3;
   if (slot >= 0 && s.Image11[2].enabled) {
     const int held = parseNumber(s.Image4[slot].toolTip);
     const int price = parseNumber(s.Label49[2].caption);

@@ -16,9 +16,9 @@ struct Element;
 
 /// How the autoplay player types.
 struct BotConfig {
-  double wpm = 60;            ///< words per minute, five keys a word
-  double accuracy = 0.95;     ///< share of keys typed right; a wrong key is then corrected
-  uint64_t seed = 1;          ///< the player's own randomness (mistakes), apart from the game's
+  double wpm = 60;                          ///< words per minute, five keys a word
+  double accuracy = 0.95;                   ///< share of keys typed right; a wrong key is then corrected
+  uint64_t seed = 1;                        ///< the player's own randomness (mistakes), apart from the game's
   int64_t timeLimitMs = 6LL * 3600 * 1000;  ///< virtual time after which the bot gives up
   int maxRetriesPerFight = 60;              ///< lost fights of one encounter before giving up
   std::function<void()> afterInput;         ///< called after every key, click and drag (soak checks)
@@ -27,11 +27,11 @@ struct BotConfig {
 /// What happened in one chapter.
 struct ChapterReport {
   int chapter = 0;
-  int64_t timeMs = 0;   ///< virtual time spent in the chapter
-  int level = 0;        ///< level at the chapter's end
-  int fights = 0;       ///< fights won
-  int deaths = 0;       ///< fights lost
-  int retries = 0;      ///< lost fights taken again
+  int64_t timeMs = 0;  ///< virtual time spent in the chapter
+  int level = 0;       ///< level at the chapter's end
+  int fights = 0;      ///< fights won
+  int deaths = 0;      ///< fights lost
+  int retries = 0;     ///< lost fights taken again
 };
 
 /// The hero as a fight found him: for tables of how hard each fixed fight is (the report only).
@@ -46,10 +46,10 @@ struct FightSnapshot {
 
 /// The end of an autoplay run.
 struct BotReport {
-  bool finished = false;        ///< the ending was reached
-  std::string stoppedBecause;   ///< why the bot stopped, when it did not finish
-  int64_t totalMs = 0;          ///< virtual time from the first action
-  int keys = 0;                 ///< keys pressed in fights
+  bool finished = false;       ///< the ending was reached
+  std::string stoppedBecause;  ///< why the bot stopped, when it did not finish
+  int64_t totalMs = 0;         ///< virtual time from the first action
+  int keys = 0;                ///< keys pressed in fights
   std::vector<ChapterReport> chapters;
   std::vector<FightSnapshot> fights;  ///< the hero at the start of every fight
   std::string json() const;
@@ -111,8 +111,8 @@ class Autoplay {
   int retriesHere_ = 0;
   bool wasInFight_ = false;
   void noteFightStart();
-  std::map<int, int> talkedAtLevel_;   ///< character cell -> level when last talked to
-  std::set<int> formerPeople_;         ///< cells where the bot has talked to someone
+  std::map<int, int> talkedAtLevel_;  ///< character cell -> level when last talked to
+  std::set<int> formerPeople_;        ///< cells where the bot has talked to someone
   std::map<int, int64_t> lastBarWidth_;
   int stuckSteps_ = 0;
   int lastCell_ = -1;

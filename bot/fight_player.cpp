@@ -10,24 +10,37 @@ namespace tq {
 
 namespace {
 
-
 // The extra-letter cell k of action 1..13, or nullptr past the row's end.
 const Element* extraCell(const Screen& s, int action, int k) {
   switch (action) {
-    case 1: return k < 3 ? &s.Label22[k] : nullptr;
-    case 2: return k < 3 ? &s.Label23[k] : nullptr;
-    case 3: return k < 3 ? &s.Label24[k] : nullptr;
-    case 4: return k < 7 ? &s.Label27[k] : nullptr;
-    case 5: return k < 7 ? &s.Label28[k] : nullptr;
-    case 6: return k < 7 ? &s.Label25[k] : nullptr;
-    case 7: return k < 7 ? &s.Label26[k] : nullptr;
-    case 8: return k < 7 ? &s.Label29[k] : nullptr;
-    case 9: return k < 7 ? &s.Label30[k] : nullptr;
-    case 10: return k < 9 ? &s.Label31[k] : nullptr;
-    case 11: return k < 9 ? &s.Label32[k] : nullptr;
-    case 12: return k < 4 ? &s.Label33[k] : nullptr;
-    case 13: return k < 4 ? &s.Label34[k] : nullptr;
-    default: return nullptr;
+    case 1:
+      return k < 3 ? &s.Label22[k] : nullptr;
+    case 2:
+      return k < 3 ? &s.Label23[k] : nullptr;
+    case 3:
+      return k < 3 ? &s.Label24[k] : nullptr;
+    case 4:
+      return k < 7 ? &s.Label27[k] : nullptr;
+    case 5:
+      return k < 7 ? &s.Label28[k] : nullptr;
+    case 6:
+      return k < 7 ? &s.Label25[k] : nullptr;
+    case 7:
+      return k < 7 ? &s.Label26[k] : nullptr;
+    case 8:
+      return k < 7 ? &s.Label29[k] : nullptr;
+    case 9:
+      return k < 7 ? &s.Label30[k] : nullptr;
+    case 10:
+      return k < 9 ? &s.Label31[k] : nullptr;
+    case 11:
+      return k < 9 ? &s.Label32[k] : nullptr;
+    case 12:
+      return k < 4 ? &s.Label33[k] : nullptr;
+    case 13:
+      return k < 4 ? &s.Label34[k] : nullptr;
+    default:
+      return nullptr;
   }
 }
 
@@ -146,8 +159,7 @@ void Autoplay::fightKey() {
   }
   if (current == 0) current = chooseAction();
   // Remember the bars for the speed estimate.
-  for (int slot = 0; slot < 3; ++slot)
-    lastBarWidth_[slot] = (now() << 20) | (s.Shape2[slot].width & 0xFFFFF);
+  for (int slot = 0; slot < 3; ++slot) lastBarWidth_[slot] = (now() << 20) | (s.Shape2[slot].width & 0xFFFFF);
   if (current == 0) {
     wait(50);
     return;

@@ -23,12 +23,12 @@ std::string CheckFightInvariants(const Game& game) {
   const Timers& t = game.timers;
 
   if (st.life > st.maxLife + st.vitalityItemBonus)
-    return "life " + std::to_string(st.life) + " above its maximum " + std::to_string(st.maxLife + st.vitalityItemBonus);
+    return "life " + std::to_string(st.life) + " above its maximum " +
+           std::to_string(st.maxLife + st.vitalityItemBonus);
 
   for (const std::string& broken :
-       {noV(s.Label20), noV(s.Label22), noV(s.Label23), noV(s.Label24), noV(s.Label25), noV(s.Label26),
-        noV(s.Label27), noV(s.Label28), noV(s.Label29), noV(s.Label30), noV(s.Label31), noV(s.Label32),
-        noV(s.Label33), noV(s.Label34)})
+       {noV(s.Label20), noV(s.Label22), noV(s.Label23), noV(s.Label24), noV(s.Label25), noV(s.Label26), noV(s.Label27),
+        noV(s.Label28), noV(s.Label29), noV(s.Label30), noV(s.Label31), noV(s.Label32), noV(s.Label33), noV(s.Label34)})
     if (!broken.empty()) return broken;
 
   // Whenever the hero can type, the thirteen head letters differ from one another.

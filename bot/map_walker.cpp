@@ -72,10 +72,14 @@ std::vector<int> Autoplay::pathTo(int from, const std::set<int>& goals, bool thr
 void Autoplay::stepToward(int from, int to) {
   const int d = to - from;
   wait(keyGap() + 60);
-  if (d == -1) key(vk::kLeft);
-  else if (d == 1) key(vk::kRight);
-  else if (d == -kMapColumns) key(vk::kUp);
-  else if (d == kMapColumns) key(vk::kDown);
+  if (d == -1)
+    key(vk::kLeft);
+  else if (d == 1)
+    key(vk::kRight);
+  else if (d == -kMapColumns)
+    key(vk::kUp);
+  else if (d == kMapColumns)
+    key(vk::kDown);
 }
 
 void Autoplay::walk() {
@@ -85,8 +89,10 @@ void Autoplay::walk() {
     return;
   }
   const int level = parseLevel(game_.screen.Label6[8].caption);
-  if (hero == lastCell_) ++stuckSteps_;
-  else stuckSteps_ = 0;
+  if (hero == lastCell_)
+    ++stuckSteps_;
+  else
+    stuckSteps_ = 0;
   lastCell_ = hero;
   if (stuckSteps_ > 400) {
     report_.stoppedBecause = "stuck on the map";
@@ -160,9 +166,9 @@ void Autoplay::walk() {
         nearLate.insert(c);
         nearMonster.insert(c);
       }
-    const std::vector<std::pair<const std::set<int>*, bool>> order = {
-        {&people, true}, {&merchants, true}, {&frontier, false}, {&monsters, true}, {&lateMonsters, true},
-        {&stalePeople, true}};
+    const std::vector<std::pair<const std::set<int>*, bool>> order = {{&people, true},       {&merchants, true},
+                                                                      {&frontier, false},    {&monsters, true},
+                                                                      {&lateMonsters, true}, {&stalePeople, true}};
     for (auto [targets, adjacent] : order) {
       if (targets->empty()) continue;
       // Talking again to someone with nothing new to say comes only when nothing else is left.

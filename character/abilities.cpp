@@ -9,8 +9,7 @@
 namespace tq {
 
 std::string AbilityDescription(const Game& game, int index) {
-  if (index == 10)
-    return game.texts.get("character.ability.10.joke") + game.texts.get("character.ability.10.bonus");
+  if (index == 10) return game.texts.get("character.ability.10.joke") + game.texts.get("character.ability.10.bonus");
   return game.texts.get("character.ability." + std::to_string(index));
 }
 

@@ -17,20 +17,28 @@ int SlotOfKind(int kind) {
 std::string BonusText(int kind, int bonus) {
   const std::string b = std::to_string(bonus);
   switch (SlotOfKind(kind)) {
-    case 0: return "+" + b + " ataku";
-    case 1: return "+" + b + " pancerza";
-    case 2: return "+" + b + " życia, +" + std::to_string(Int(bonus / 2.0)) + " many";
-    default: return "+" + b + " siły zaklęć";
+    case 0:
+      return "+" + b + " ataku";
+    case 1:
+      return "+" + b + " pancerza";
+    case 2:
+      return "+" + b + " życia, +" + std::to_string(Int(bonus / 2.0)) + " many";
+    default:
+      return "+" + b + " siły zaklęć";
   }
 }
 
 std::string HoverText(int kind, int bonus) {
   const std::string b = std::to_string(bonus);
   switch (SlotOfKind(kind)) {
-    case 0: return "Dodaje " + b + " do ataku.";
-    case 1: return "Dodaje " + b + " do pancerza.";
-    case 2: return "Dodaje " + b + " do życia i " + std::to_string(Int(bonus / 2.0)) + " do many.";
-    default: return "Dodaje " + b + " do siły zaklęć.";
+    case 0:
+      return "Dodaje " + b + " do ataku.";
+    case 1:
+      return "Dodaje " + b + " do pancerza.";
+    case 2:
+      return "Dodaje " + b + " do życia i " + std::to_string(Int(bonus / 2.0)) + " do many.";
+    default:
+      return "Dodaje " + b + " do siły zaklęć.";
   }
 }
 
@@ -43,10 +51,14 @@ struct SlotFields {
 
 SlotFields FieldsOfSlot(GameState& st, int slot) {
   switch (slot) {
-    case 0: return {&st.weaponBonus, &st.weaponKind};
-    case 1: return {&st.armourBonus, &st.armourKind};
-    case 2: return {&st.vitalityItemBonus, &st.vitalityItemKind};
-    default: return {&st.spellItemBonus, &st.spellItemKind};
+    case 0:
+      return {&st.weaponBonus, &st.weaponKind};
+    case 1:
+      return {&st.armourBonus, &st.armourKind};
+    case 2:
+      return {&st.vitalityItemBonus, &st.vitalityItemKind};
+    default:
+      return {&st.spellItemBonus, &st.spellItemKind};
   }
 }
 

@@ -64,16 +64,22 @@ std::string HeroNameFromEntry(const std::string& text) {
   // Blanks around the name: plain spaces and no-break spaces (U+00A0, "\xC2\xA0").
   auto trimFront = [&] {
     while (true) {
-      if (!name.empty() && name[0] == ' ') name.erase(0, 1);
-      else if (name.rfind("\xC2\xA0", 0) == 0) name.erase(0, 2);
-      else return;
+      if (!name.empty() && name[0] == ' ')
+        name.erase(0, 1);
+      else if (name.rfind("\xC2\xA0", 0) == 0)
+        name.erase(0, 2);
+      else
+        return;
     }
   };
   auto trimBack = [&] {
     while (true) {
-      if (!name.empty() && name.back() == ' ') name.pop_back();
-      else if (name.size() >= 2 && name.compare(name.size() - 2, 2, "\xC2\xA0") == 0) name.resize(name.size() - 2);
-      else return;
+      if (!name.empty() && name.back() == ' ')
+        name.pop_back();
+      else if (name.size() >= 2 && name.compare(name.size() - 2, 2, "\xC2\xA0") == 0)
+        name.resize(name.size() - 2);
+      else
+        return;
     }
   };
   trimFront();

@@ -1,12 +1,12 @@
+#include <algorithm>
+#include <limits>
+
 #include "character/abilities.h"
 #include "character/character_sheet.h"
 #include "character/point_tokens.h"
 #include "core/game.h"
 #include "core/random.h"
 #include "presentation/sound.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace tq {
 

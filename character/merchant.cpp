@@ -37,9 +37,12 @@ void OpenMerchant(Game& game) {
 void DescribeGood(Game& game, int index) {
   Screen& s = game.screen;
   if (!s.Frame18.shown() || index < 0 || index > 2 || !s.Image11[index].enabled) return;
-  if (index == 0) s.Label50.caption = "Odnawia 50% życia.";
-  else if (index == 1) s.Label50.caption = "Odnawia 50% many.";
-  else s.Label50.caption = HoverText(CaptionNumber(s.Label50.tag), CaptionNumber(s.Image11[2].tag));
+  if (index == 0)
+    s.Label50.caption = "Odnawia 50% życia.";
+  else if (index == 1)
+    s.Label50.caption = "Odnawia 50% many.";
+  else
+    s.Label50.caption = HoverText(CaptionNumber(s.Label50.tag), CaptionNumber(s.Image11[2].tag));
 }
 
 void BuyGood(Game& game, int index) {

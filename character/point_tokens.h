@@ -6,8 +6,8 @@ namespace tq {
 
 struct Game;
 
-constexpr int kTokenStartTop = 2520;                     ///< top of the tokens' start row
-constexpr int kTokenStartLeft[3] = {840, 1400, 1920};   ///< lefts of "+1", "+2", "+3" there
+constexpr int kTokenStartTop = 2520;                   ///< top of the tokens' start row
+constexpr int kTokenStartLeft[3] = {840, 1400, 1920};  ///< lefts of "+1", "+2", "+3" there
 
 /// The attribute row (0 strength, 1 endurance, 2 intelligence) token `token` sits on, or -1.
 int TokenRow(const Game& game, int token);

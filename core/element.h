@@ -13,7 +13,19 @@ struct Rgb {
 };
 
 /// What kind of control an element of the window is; the front end draws each kind its way.
-enum class ElementKind { Frame, Label, Image, Shape, Button, TextBox, ListBox, Option, ScrollBar, ProgressBar, Browser };
+enum class ElementKind {
+  Frame,
+  Label,
+  Image,
+  Shape,
+  Button,
+  TextBox,
+  ListBox,
+  Option,
+  ScrollBar,
+  ProgressBar,
+  Browser
+};
 
 /// How a shape is filled.
 enum class FillStyle { Solid, Transparent, DiagonalHatch };
@@ -24,7 +36,7 @@ enum class Align { Left, Center, Right };
 /// One element of the window, as the game reads and writes it. Positions in twips, relative to
 /// the element's panel (or to the window for elements that lie on it directly).
 struct Element {
-  std::string name;              ///< full name, "Label20(3)" or "Label7"
+  std::string name;  ///< full name, "Label20(3)" or "Label7"
   ElementKind kind = ElementKind::Label;
   const Element* parent = nullptr;  ///< the panel it lies on; nullptr = the window
 
@@ -34,10 +46,10 @@ struct Element {
   std::string caption;
   Rgb fore{0, 0, 0};
   Rgb back{192, 192, 192};
-  bool sunken = false;        ///< 3D (sunken) appearance; flat otherwise
-  bool border = false;        ///< a single-line border
-  bool transparent = false;   ///< no background drawn (labels over pictures)
-  std::string picture;        ///< picture key, such as "tile/11" or "enemy/3"; empty = none
+  bool sunken = false;       ///< 3D (sunken) appearance; flat otherwise
+  bool border = false;       ///< a single-line border
+  bool transparent = false;  ///< no background drawn (labels over pictures)
+  std::string picture;       ///< picture key, such as "tile/11" or "enemy/3"; empty = none
   std::string tag;
   std::string toolTip;
   std::vector<std::string> items;  ///< list boxes
@@ -45,13 +57,13 @@ struct Element {
   std::string text;                ///< text entries
   int value = 0;                   ///< scroll bars, progress bars
   int minimum = 0, maximum = 100, largeChange = 1;
-  bool checked = false;            ///< option buttons
-  bool draggable = false;          ///< can be dragged onto another element (point tokens)
+  bool checked = false;    ///< option buttons
+  bool draggable = false;  ///< can be dragged onto another element (point tokens)
 
   // Looks.
-  int fontSize = 9;            ///< points at 1x
+  int fontSize = 9;  ///< points at 1x
   bool bold = false;
-  bool mono = false;           ///< the monospace face of the letter cells
+  bool mono = false;  ///< the monospace face of the letter cells
   bool wordWrap = false;
   Align align = Align::Left;
   FillStyle fill = FillStyle::Solid;
@@ -65,8 +77,16 @@ struct Element {
 
   void show() { visible = true; }
   void hide() { visible = false; }
-  void move(int l, int t) { left = l; top = t; }
-  void move(int l, int t, int w, int h) { left = l; top = t; width = w; height = h; }
+  void move(int l, int t) {
+    left = l;
+    top = t;
+  }
+  void move(int l, int t, int w, int h) {
+    left = l;
+    top = t;
+    width = w;
+    height = h;
+  }
 };
 
 }  // namespace tq

@@ -24,8 +24,6 @@ bool Events::dragDrop(Game& g, const std::string& target, const std::string& sou
   return true;
 }
 
-bool Events::hasClick(const std::string& name) const {
-  return click_.count(SplitElementName(name).first) != 0;
-}
+bool Events::hasClick(const std::string& name) const { return click_.count(SplitElementName(name).first) != 0; }
 
 }  // namespace tq

@@ -8,11 +8,11 @@
 
 namespace tq {
 
-constexpr int kMapColumns = 33;                     ///< columns of the chapter grid
-constexpr int kMapRows = 20;                        ///< rows of the chapter grid
-constexpr int kMapCells = kMapColumns * kMapRows;   ///< 660 cells, cell = row * 33 + column
-constexpr int kCellTwips = 360;                     ///< a map cell is 360 twips square
-constexpr int kTileCodeCount = 23;                  ///< tile codes 0..22
+constexpr int kMapColumns = 33;                    ///< columns of the chapter grid
+constexpr int kMapRows = 20;                       ///< rows of the chapter grid
+constexpr int kMapCells = kMapColumns * kMapRows;  ///< 660 cells, cell = row * 33 + column
+constexpr int kCellTwips = 360;                    ///< a map cell is 360 twips square
+constexpr int kTileCodeCount = 23;                 ///< tile codes 0..22
 
 /// The chapter map: tile code, the picture each cell shows and its fog cover.
 struct MapGrid {
@@ -101,11 +101,11 @@ struct GameState {
 
 /// Implementation state that is not part of the game record: what the design leaves to us.
 struct Session {
-  bool mapLoaded = false;             ///< a chapter map or a save has been loaded; map keys are live
-  bool conversationPending = false;   ///< the last step met a character; open the dialogue after the key
-  bool quitRequested = false;         ///< the player chose to leave the program
-  std::string notice;                 ///< last short message for the player (refused file, failed save)
-  FightTyping typing;                 ///< the player's keys in the current fight
+  bool mapLoaded = false;            ///< a chapter map or a save has been loaded; map keys are live
+  bool conversationPending = false;  ///< the last step met a character; open the dialogue after the key
+  bool quitRequested = false;        ///< the player chose to leave the program
+  std::string notice;                ///< last short message for the player (refused file, failed save)
+  FightTyping typing;                ///< the player's keys in the current fight
 };
 
 }  // namespace tq

@@ -11,11 +11,20 @@ namespace tq {
 
 int DirectionOfKey(int keyCode) {
   switch (keyCode) {
-    case vk::kLeft: case vk::kA: return -1;
-    case vk::kUp: case vk::kW: return -kMapColumns;
-    case vk::kRight: case vk::kD: return 1;
-    case vk::kDown: case vk::kS: return kMapColumns;
-    default: return 0;
+    case vk::kLeft:
+    case vk::kA:
+      return -1;
+    case vk::kUp:
+    case vk::kW:
+      return -kMapColumns;
+    case vk::kRight:
+    case vk::kD:
+      return 1;
+    case vk::kDown:
+    case vk::kS:
+      return kMapColumns;
+    default:
+      return 0;
   }
 }
 

@@ -7,11 +7,16 @@ namespace tq {
 
 const char* MediaCommandName(MediaCommand c) {
   switch (c) {
-    case MediaCommand::Open: return "open";
-    case MediaCommand::Prev: return "prev";
-    case MediaCommand::Play: return "play";
-    case MediaCommand::Pause: return "pause";
-    case MediaCommand::Stop: return "stop";
+    case MediaCommand::Open:
+      return "open";
+    case MediaCommand::Prev:
+      return "prev";
+    case MediaCommand::Play:
+      return "play";
+    case MediaCommand::Pause:
+      return "pause";
+    case MediaCommand::Stop:
+      return "stop";
   }
   return "?";
 }

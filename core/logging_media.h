@@ -37,8 +37,8 @@ class LoggingMedia : public Media {
     bool opened = false;
     bool playing = false;
     int64_t length = -1;
-    int64_t position = 0;    ///< position when last paused/stopped/started
-    int64_t startedAt = 0;   ///< clock when play began
+    int64_t position = 0;   ///< position when last paused/stopped/started
+    int64_t startedAt = 0;  ///< clock when play began
   };
   int64_t now() const { return clock_ ? clock_() : 0; }
 

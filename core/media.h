@@ -16,10 +16,10 @@ constexpr int kMediaCount = 23;
 
 /// The files bound to media elements 0..22, in element order.
 constexpr std::array<const char*, kMediaCount> kMediaFiles = {
-    "coins1.wav", "fanfare_x.wav", "punch1.wav", "punch2.wav", "punch3.wav", "attack.wav",
-    "fanfare.wav", "walka1.mid", "walka2.mid", "ziemia1.mid", "ziemia2.mid", "podziemia.mid",
-    "blok1.wav", "blok2.wav", "przegrana1.wav", "przegrana2.wav", "zakup.wav", "eliksir.wav",
-    "paraliz.wav", "kula.wav", "Intro.mp3", "Outro.mp3", "gong.wav"};
+    "coins1.wav",  "fanfare_x.wav", "punch1.wav",     "punch2.wav",     "punch3.wav",  "attack.wav",
+    "fanfare.wav", "walka1.mid",    "walka2.mid",     "ziemia1.mid",    "ziemia2.mid", "podziemia.mid",
+    "blok1.wav",   "blok2.wav",     "przegrana1.wav", "przegrana2.wav", "zakup.wav",   "eliksir.wav",
+    "paraliz.wav", "kula.wav",      "Intro.mp3",      "Outro.mp3",      "gong.wav"};
 
 /// The 23 media elements. The core only sends commands and reads position and length;
 /// an implementation never blocks the caller.

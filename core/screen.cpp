@@ -225,9 +225,8 @@ Screen::Screen() {
   reg(Label38, "Label38", K::Label, nullptr);
 
   // Every panel starts hidden; start-up and the handlers show them.
-  for (Element* f : {&Frame2, &Frame3, &Frame4, &Frame5, &Frame7, &Frame8, &Frame9, &Frame10, &Frame11,
-                     &Frame12, &Frame13, &Frame14, &Frame15, &Frame16, &Frame18, &Frame19, &Frame20,
-                     &Frame21, &Frame22})
+  for (Element* f : {&Frame2, &Frame3, &Frame4, &Frame5, &Frame7, &Frame8, &Frame9, &Frame10, &Frame11, &Frame12,
+                     &Frame13, &Frame14, &Frame15, &Frame16, &Frame18, &Frame19, &Frame20, &Frame21, &Frame22})
     f->visible = false;
 }
 

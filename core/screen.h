@@ -21,8 +21,8 @@ struct Screen {
   Element Form1;  ///< the window itself; its caption is the title bar
 
   // Panels.
-  Element Frame1, Frame2, Frame3, Frame4, Frame5, Frame6, Frame7, Frame8, Frame9, Frame10, Frame11,
-      Frame12, Frame13, Frame14, Frame15, Frame16, Frame17, Frame18, Frame19, Frame20, Frame21, Frame22;
+  Element Frame1, Frame2, Frame3, Frame4, Frame5, Frame6, Frame7, Frame8, Frame9, Frame10, Frame11, Frame12, Frame13,
+      Frame14, Frame15, Frame16, Frame17, Frame18, Frame19, Frame20, Frame21, Frame22;
 
   // Map: hero sprite and the hidden stores of tile and hero pictures.
   Element Image3;

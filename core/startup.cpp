@@ -71,9 +71,9 @@ void StartUp(Game& game, uint64_t seed) {
   // 9. Spell costs.
   st.spellManaCost = {4, 10, 8, 10};
   // 10. Ability names.
-  st.abilityNames = {"Koncentracja", "Magiczny pocisk", "Ognista kula", "Paraliż", "Błogosławieństwo",
-                     "Świetny refleks", "Błyskawiczny cios", "Nauka", "Ogromna siła",
-                     "Wytrzymałość golema", "Geniusz"};
+  st.abilityNames = {"Koncentracja",    "Magiczny pocisk",   "Ognista kula", "Paraliż",      "Błogosławieństwo",
+                     "Świetny refleks", "Błyskawiczny cios", "Nauka",        "Ogromna siła", "Wytrzymałość golema",
+                     "Geniusz"};
   // 11. Fog covers: uncovered until a map is read.
   st.map.fog.fill(false);
 

@@ -21,9 +21,21 @@ std::string unescape(const std::string& v) {
   for (size_t i = 0; i < v.size(); ++i) {
     if (v[i] == '\\' && i + 1 < v.size()) {
       char n = v[i + 1];
-      if (n == 'n') { out += '\n'; ++i; continue; }
-      if (n == '\\') { out += '\\'; ++i; continue; }
-      if (n == 's') { out += ' '; ++i; continue; }  // a kept blank at either end of a value
+      if (n == 'n') {
+        out += '\n';
+        ++i;
+        continue;
+      }
+      if (n == '\\') {
+        out += '\\';
+        ++i;
+        continue;
+      }
+      if (n == 's') {
+        out += ' ';
+        ++i;
+        continue;
+      }  // a kept blank at either end of a value
     }
     out += v[i];
   }

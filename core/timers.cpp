@@ -3,9 +3,8 @@
 namespace tq {
 
 namespace {
-constexpr std::array<int, kTimerCount> kIntervals = {
-    500, 18, 20, 50, 100, 1000, 1000, 1000, 1700, 1000, 400, 200, 200, 1000, 1000,
-    1000, 1000, 1000, 15000, 5000, 100};
+constexpr std::array<int, kTimerCount> kIntervals = {500, 18,  20,   50,   100,  1000, 1000, 1000,  1700, 1000, 400,
+                                                     200, 200, 1000, 1000, 1000, 1000, 1000, 15000, 5000, 100};
 }
 
 Timers::Timers() {

@@ -11,8 +11,27 @@ struct Game;
 
 /// The timers of the window. Timer16(0..2) follow Timer1..Timer19 in the roster.
 enum class TimerId : int {
-  Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7, Timer8, Timer9, Timer10,
-  Timer11, Timer12, Timer13, Timer14, Timer15, Timer16_0, Timer16_1, Timer16_2, Timer17, Timer18, Timer19,
+  Timer1,
+  Timer2,
+  Timer3,
+  Timer4,
+  Timer5,
+  Timer6,
+  Timer7,
+  Timer8,
+  Timer9,
+  Timer10,
+  Timer11,
+  Timer12,
+  Timer13,
+  Timer14,
+  Timer15,
+  Timer16_0,
+  Timer16_1,
+  Timer16_2,
+  Timer17,
+  Timer18,
+  Timer19,
 };
 constexpr int kTimerCount = 21;
 
@@ -35,7 +54,10 @@ class Timers {
   /// Switches a timer off.
   void stop(TimerId id);
   /// Stop and start again: the next tick comes one full interval from now.
-  void restart(TimerId id) { stop(id); start(id); }
+  void restart(TimerId id) {
+    stop(id);
+    start(id);
+  }
   /// Sets the interval; on a running timer the next tick comes one new interval from now.
   void setInterval(TimerId id, int ms);
 

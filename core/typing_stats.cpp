@@ -38,8 +38,8 @@ std::string TypingSummary(const FightTyping& t) {
   if (t.keys < 2 || seconds <= 0) return "Celność: " + std::to_string(accuracy) + "%";
   const double perSecond = (t.keys - 1) / seconds;
   const long wpm = std::lround(perSecond * 60 / 5);
-  return "Tempo: " + decimal(perSecond) + " znaku/s (" + std::to_string(wpm) + " sł./min), celność: " +
-         std::to_string(accuracy) + "%";
+  return "Tempo: " + decimal(perSecond) + " znaku/s (" + std::to_string(wpm) +
+         " sł./min), celność: " + std::to_string(accuracy) + "%";
 }
 
 void ShowFightTyping(Game& game) {

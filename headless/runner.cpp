@@ -3,9 +3,8 @@
 #include <charconv>
 #include <fstream>
 #include <iostream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "bot/autoplay.h"
 #include "core/key_dispatch.h"
@@ -59,11 +58,16 @@ json rgb(const Rgb& c) { return json::array({c.r, c.g, c.b}); }
 
 json fieldValue(const FieldRef& f, int i) {
   switch (f.type) {
-    case FieldRef::Type::I16: return static_cast<const int16_t*>(f.ptr)[i];
-    case FieldRef::Type::I32: return static_cast<const int32_t*>(f.ptr)[i];
-    case FieldRef::Type::F32: return static_cast<const float*>(f.ptr)[i];
-    case FieldRef::Type::Bool: return static_cast<const bool*>(f.ptr)[i];
-    case FieldRef::Type::Str: return static_cast<const std::string*>(f.ptr)[i];
+    case FieldRef::Type::I16:
+      return static_cast<const int16_t*>(f.ptr)[i];
+    case FieldRef::Type::I32:
+      return static_cast<const int32_t*>(f.ptr)[i];
+    case FieldRef::Type::F32:
+      return static_cast<const float*>(f.ptr)[i];
+    case FieldRef::Type::Bool:
+      return static_cast<const bool*>(f.ptr)[i];
+    case FieldRef::Type::Str:
+      return static_cast<const std::string*>(f.ptr)[i];
   }
   return nullptr;
 }
@@ -115,9 +119,8 @@ int needCell(const std::string& s) {
 }  // namespace
 
 int Runner::parseKey(const std::string& arg) {
-  static const std::pair<const char*, int> kNames[] = {
-      {"Left", 37}, {"Up", 38}, {"Right", 39}, {"Down", 40}, {"Space", 32}, {"Enter", 13},
-      {"Pause", 19}, {"Escape", 27}};
+  static const std::pair<const char*, int> kNames[] = {{"Left", 37},  {"Up", 38},    {"Right", 39}, {"Down", 40},
+                                                       {"Space", 32}, {"Enter", 13}, {"Pause", 19}, {"Escape", 27}};
   for (auto& [n, code] : kNames)
     if (arg == n) return code;
   if (arg.size() == 1 && arg[0] >= 'A' && arg[0] <= 'Z') return arg[0];
@@ -160,11 +163,18 @@ std::string Runner::dumpElement(const std::string& name) {
       j["items"] = e.items;
       j["selected"] = e.selected;
       break;
-    case ElementKind::TextBox: j["text"] = e.text; break;
+    case ElementKind::TextBox:
+      j["text"] = e.text;
+      break;
     case ElementKind::ScrollBar:
-    case ElementKind::ProgressBar: j["value"] = e.value; break;
-    case ElementKind::Option: j["value"] = e.checked; break;
-    default: break;
+    case ElementKind::ProgressBar:
+      j["value"] = e.value;
+      break;
+    case ElementKind::Option:
+      j["value"] = e.checked;
+      break;
+    default:
+      break;
   }
   return j.dump();
 }
@@ -189,8 +199,10 @@ void Runner::execute(const std::string& rawLine) {
   } else if (cmd == "click") {
     needElement(g, rest);
     // A click during the pause only resumes, as in the window.
-    if (Paused(g)) Resume(g);
-    else g.events.click(g, rest);
+    if (Paused(g))
+      Resume(g);
+    else
+      g.events.click(g, rest);
   } else if (cmd == "autoplay" || cmd == "autofight") {
     std::string afterWpm, minutesText;
     std::string wpmText = firstWord(rest, afterWpm);

@@ -103,10 +103,15 @@ void StopMusic(Game& game) {
 void PlayChapterMusic(Game& game) {
   switch (game.state.chapter) {
     case 1:
-    case 3: PlayMapMusic(game); break;
+    case 3:
+      PlayMapMusic(game);
+      break;
     case 2:
-    case 4: PlayUndergroundMusic(game); break;
-    default: break;  // no chapter yet: nothing to play
+    case 4:
+      PlayUndergroundMusic(game);
+      break;
+    default:
+      break;  // no chapter yet: nothing to play
   }
 }
 
@@ -120,8 +125,10 @@ void ToggleMusic(Game& game) {
   if (!st.musicOn) {
     st.musicOn = true;
     ShowSoundIndicators(game);
-    if (st.inCombat) PlayFightMusic(game);
-    else PlayChapterMusic(game);
+    if (st.inCombat)
+      PlayFightMusic(game);
+    else
+      PlayChapterMusic(game);
   } else {
     st.musicOn = false;
     ShowSoundIndicators(game);

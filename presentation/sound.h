@@ -6,8 +6,22 @@ struct Game;
 
 /// The fixed sound cues, by media element.
 enum class Cue : int {
-  Coins1 = 0, FanfareX = 1, Punch1 = 2, Punch2 = 3, Punch3 = 4, Attack = 5, Fanfare = 6, Blok1 = 12, Blok2 = 13, Przegrana1 = 14,
-  Przegrana2 = 15, Zakup = 16, Eliksir = 17, Paraliz = 18, Kula = 19, Gong = 22,
+  Coins1 = 0,
+  FanfareX = 1,
+  Punch1 = 2,
+  Punch2 = 3,
+  Punch3 = 4,
+  Attack = 5,
+  Fanfare = 6,
+  Blok1 = 12,
+  Blok2 = 13,
+  Przegrana1 = 14,
+  Przegrana2 = 15,
+  Zakup = 16,
+  Eliksir = 17,
+  Paraliz = 18,
+  Kula = 19,
+  Gong = 22,
 };
 
 /// Timer13: opens the 23 media behind the progress bar, then enables the start menu.

@@ -246,8 +246,8 @@ std::string FormatName(const std::string& name) {
   plain.reserve(name.size());
   // The name has one line: a line break typed into it somehow would shift every later value.
   for (char c : name) plain += (c == '\r' || c == '\n') ? ' ' : c;
-  const bool quote = !plain.empty() && (plain.front() == '"' || isBlank(plain.front()) ||
-                                        plain.find(',') != std::string::npos);
+  const bool quote =
+      !plain.empty() && (plain.front() == '"' || isBlank(plain.front()) || plain.find(',') != std::string::npos);
   if (!quote) return plain;
   std::string out = "\"";
   for (char c : plain) out += c == '"' ? std::string("\"\"") : std::string(1, c);

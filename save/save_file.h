@@ -11,8 +11,8 @@
 
 namespace tq {
 
-constexpr int kSaveLines = 1459;         ///< 27 values, 101 story flags, 11 abilities, 2 x 660 map lines
-constexpr int kSaveSlots = 6;            ///< "Zapis nr 1".."Zapis nr 6" = save0.tqs..save5.tqs
+constexpr int kSaveLines = 1459;           ///< 27 values, 101 story flags, 11 abilities, 2 x 660 map lines
+constexpr int kSaveSlots = 6;              ///< "Zapis nr 1".."Zapis nr 6" = save0.tqs..save5.tqs
 constexpr size_t kMaxSaveBytes = 1 << 22;  ///< a larger file is not a save: refused unread
 
 /// Everything a save slot holds, in the file's order.

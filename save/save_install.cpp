@@ -24,8 +24,7 @@ constexpr int kButtonHeight = 420;
 constexpr int kPanelHeight = kButtonTop + kButtonHeight + kPad;
 
 void layOutPanel(Screen& s, Element& frame, const char* titleName, const char* title, Element& list,
-                 const std::array<Element*, 3>& preview, Element& action, const char* actionCaption,
-                 Element& cancel) {
+                 const std::array<Element*, 3>& preview, Element& action, const char* actionCaption, Element& cancel) {
   frame.move((11880 - kPanelWidth) / 2, (7200 - kPanelHeight) / 2, kPanelWidth, kPanelHeight);
   frame.back = {212, 200, 176};
   frame.border = true;

@@ -18,9 +18,12 @@ struct ChapterStart {
 // Chapters 2..4: start cell and the ground the hero stands on there.
 ChapterStart StartOf(int chapter) {
   switch (chapter) {
-    case 2: return {34, kHeroOnDirt};
-    case 3: return {595, kHeroOnGrass};
-    default: return {102, kHeroOnDirt};
+    case 2:
+      return {34, kHeroOnDirt};
+    case 3:
+      return {595, kHeroOnGrass};
+    default:
+      return {102, kHeroOnDirt};
   }
 }
 

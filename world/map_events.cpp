@@ -87,20 +87,24 @@ void ReturnToMapAfterVictory(Game& game) {
     StartEnding(game);
     return;
   }
-  if (st.chapter == 1 && c == 65) ChapterChange(game, "Rozdział 2", true);
-  else if (st.chapter == 2 && c == 626) ChapterChange(game, "Rozdział 3", true);
+  if (st.chapter == 1 && c == 65)
+    ChapterChange(game, "Rozdział 2", true);
+  else if (st.chapter == 2 && c == 626)
+    ChapterChange(game, "Rozdział 3", true);
 
   if (OnMap(c)) st.map.setTile(c, st.encounterOnGrass ? 11 : 0);
-  if (st.chapter == 1 || st.chapter == 3) PlayMapMusic(game);
-  else PlayUndergroundMusic(game);
+  if (st.chapter == 1 || st.chapter == 3)
+    PlayMapMusic(game);
+  else
+    PlayUndergroundMusic(game);
 
   s.Frame8.hide();
   s.Frame7.hide();
   st.inCombat = false;
   // The killing blow restarted its slot's re-arm timer, and a paralysis may outlast the fight:
   // neither may tick into the map or the next fight.
-  for (TimerId id : {TimerId::Timer6, TimerId::Timer7, TimerId::Timer8, TimerId::Timer16_0, TimerId::Timer16_1,
-                     TimerId::Timer16_2})
+  for (TimerId id :
+       {TimerId::Timer6, TimerId::Timer7, TimerId::Timer8, TimerId::Timer16_0, TimerId::Timer16_1, TimerId::Timer16_2})
     game.timers.stop(id);
   for (Element& shade : s.Shape5) shade.hide();
   RefreshCharacterSheet(game);
@@ -122,14 +126,19 @@ void TitleCardExpiry(Game& game) {
   Screen& s = game.screen;
   s.Frame21.hide();
   int chapter = 0;
-  if (s.Label56.caption == "Rozdział 2") chapter = 2;
-  else if (s.Label56.caption == "Rozdział 3") chapter = 3;
-  else if (s.Label56.caption == "Rozdział 4") chapter = 4;
+  if (s.Label56.caption == "Rozdział 2")
+    chapter = 2;
+  else if (s.Label56.caption == "Rozdział 3")
+    chapter = 3;
+  else if (s.Label56.caption == "Rozdział 4")
+    chapter = 4;
   // The new chapter starts with its own music: the tune started at the victory belonged to
   // the chapter left behind, and the change to chapter 4 started none.
   if (chapter != 0 && LoadChapter(game, chapter)) {
-    if (chapter == 3) PlayMapMusic(game);
-    else PlayUndergroundMusic(game);
+    if (chapter == 3)
+      PlayMapMusic(game);
+    else
+      PlayUndergroundMusic(game);
   }
   game.timers.stop(TimerId::Timer18);
 }

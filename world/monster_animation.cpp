@@ -12,11 +12,20 @@ void MonsterAnimationTick(Game& game) {
     if (m.fog[i]) continue;
     int16_t& shown = m.picture[i];
     switch (shown) {
-      case tile::kGrassMonster: shown = tile::kGrassMonsterFixed; break;
-      case tile::kGrassMonsterFixed: shown = tile::kGrassMonster; break;
-      case tile::kDirtMonsterFixed: shown = tile::kDirtMonster; break;
-      case tile::kDirtMonster: shown = tile::kDirtMonsterFixed; break;
-      default: break;
+      case tile::kGrassMonster:
+        shown = tile::kGrassMonsterFixed;
+        break;
+      case tile::kGrassMonsterFixed:
+        shown = tile::kGrassMonster;
+        break;
+      case tile::kDirtMonsterFixed:
+        shown = tile::kDirtMonster;
+        break;
+      case tile::kDirtMonster:
+        shown = tile::kDirtMonsterFixed;
+        break;
+      default:
+        break;
     }
   }
 }

@@ -27,8 +27,10 @@ void Move(Game& game, int d) {
     if (c == tile::kGrass) sprite.picture = game.screen.Image17[0].picture;
     if (c == tile::kDirt) sprite.picture = game.screen.Image17[1].picture;
     // The sprite moves from where it stands, one cell's width.
-    if (d == -1 || d == 1) sprite.left += d * kCellTwips;
-    else sprite.top += (d / kMapColumns) * kCellTwips;
+    if (d == -1 || d == 1)
+      sprite.left += d * kCellTwips;
+    else
+      sprite.top += (d / kMapColumns) * kCellTwips;
     st.playerCell = static_cast<int16_t>(q);
   }
   RevealAroundPlayer(game);

@@ -2,6 +2,8 @@
 // with, and play, pause, stop and rewind move positions as the music routines expect. These tests
 // run in real time, so they poll with a deadline rather than assume how fast the machine is.
 #ifdef TQ_HAVE_AUDIO
+#include "audio/audio_engine.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,7 +15,6 @@
 #include <memory>
 #include <thread>
 
-#include "audio/audio_engine.h"
 #include "core/game.h"
 #include "core/startup.h"
 
@@ -44,14 +45,14 @@ fs::path MediaDir() { return fs::path(TQ_TEST_SOURCE_DIR) / ".." / "data" / "med
 /// Lengths in ms the generators produced: effects from their recipes, tunes from their written
 /// bars and tempos, the intro and ending from their rendering.
 const std::map<std::string, std::pair<int64_t, int64_t>> kExpected = {  // file → (length, tolerance)
-    {"coins1.wav", {750, 2}},       {"fanfare_x.wav", {2170, 2}}, {"punch1.wav", {260, 2}},
-    {"punch2.wav", {300, 2}},       {"punch3.wav", {240, 2}},     {"attack.wav", {700, 2}},
-    {"fanfare.wav", {1730, 2}},     {"blok1.wav", {450, 2}},      {"blok2.wav", {300, 2}},
-    {"przegrana1.wav", {1950, 2}},  {"przegrana2.wav", {2700, 2}}, {"zakup.wav", {1000, 2}},
-    {"eliksir.wav", {1380, 2}},     {"paraliz.wav", {1350, 2}},   {"kula.wav", {1500, 2}},
-    {"gong.wav", {4000, 2}},        {"walka1.mid", {87568, 5}},   {"walka2.mid", {72000, 5}},
-    {"ziemia1.mid", {106154, 5}},   {"ziemia2.mid", {93462, 5}},  {"podziemia.mid", {101053, 5}},
-    {"Intro.mp3", {145191, 150}},   {"Outro.mp3", {92776, 150}}};
+    {"coins1.wav", {750, 2}},      {"fanfare_x.wav", {2170, 2}},  {"punch1.wav", {260, 2}},
+    {"punch2.wav", {300, 2}},      {"punch3.wav", {240, 2}},      {"attack.wav", {700, 2}},
+    {"fanfare.wav", {1730, 2}},    {"blok1.wav", {450, 2}},       {"blok2.wav", {300, 2}},
+    {"przegrana1.wav", {1950, 2}}, {"przegrana2.wav", {2700, 2}}, {"zakup.wav", {1000, 2}},
+    {"eliksir.wav", {1380, 2}},    {"paraliz.wav", {1350, 2}},    {"kula.wav", {1500, 2}},
+    {"gong.wav", {4000, 2}},       {"walka1.mid", {87568, 5}},    {"walka2.mid", {72000, 5}},
+    {"ziemia1.mid", {106154, 5}},  {"ziemia2.mid", {93462, 5}},   {"podziemia.mid", {101053, 5}},
+    {"Intro.mp3", {145191, 150}},  {"Outro.mp3", {92776, 150}}};
 
 }  // namespace
 
@@ -138,10 +139,11 @@ TEST(AudioEngine, AMidiTunePlaysToItsExactLength) {
   // A short tune written here: one bar at 240 bpm = 1 s.
   const fs::path file = fs::temp_directory_path() / ("tapquest-short-" + std::to_string(::getpid()) + ".mid");
   {
-    const unsigned char bytes[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0, 'M', 'T', 'r', 'k', 0, 0, 0, 23,
-                                   0x00, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90,  // 250000 us a beat
-                                   0x00, 0xC0, 0x00, 0x00, 0x90, 60, 100, 0x8F, 0x00, 0x80, 60, 0,  // 1920 ticks
-                                   0x00, 0xFF, 0x2F, 0x00};
+    const unsigned char bytes[] = {
+        'M',  'T',  'h',  'd',  0,    0,  0,   6,    0,    0,    0,    1,    0x01, 0xE0, 'M',
+        'T',  'r',  'k',  0,    0,    0,  23,  0x00, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90,  // 250000 us a beat
+        0x00, 0xC0, 0x00, 0x00, 0x90, 60, 100, 0x8F, 0x00, 0x80, 60,   0,                 // 1920 ticks
+        0x00, 0xFF, 0x2F, 0x00};
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
   }
   auto engine = NullOutputEngine();

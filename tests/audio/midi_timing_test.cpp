@@ -65,7 +65,7 @@ TEST(MidiTiming, TempoChangesFromAnyTrackShapeTheLength) {
   // Conductor track: 120 bpm, then 60 bpm after one beat; the notes end four beats in.
   const Bytes conductor = Cat({Tempo(0, 500000), Tempo(480, 1000000), EndOfTrack(0)});
   Bytes notes;
-  Append(notes, {0x00, 0xC0, 0x49});             // program change: one data byte
+  Append(notes, {0x00, 0xC0, 0x49});              // program change: one data byte
   Append(notes, {0x00, 0x90, 60, 100});           // note on
   Append(notes, {0x83, 0x60, 64, 100});           // 480 later, running status: another note on
   Append(notes, {0x00, 0xF0, 0x03, 1, 2, 0xF7});  // a sysex is skipped by its length
@@ -88,7 +88,8 @@ TEST(MidiTiming, TempoChangesFromAnyTrackShapeTheLength) {
 
 TEST(MidiTiming, SmpteTimingCountsFramesNotBeats) {
   // 25 frames a second, 40 ticks a frame: 1000 ticks a second whatever the tempo says.
-  const auto t = ReadMidiTiming(File(0, static_cast<uint16_t>((0x100 - 25) << 8 | 40), {Cat({Tempo(0, 250000), EndOfTrack(2500)})}));
+  const auto t = ReadMidiTiming(
+      File(0, static_cast<uint16_t>((0x100 - 25) << 8 | 40), {Cat({Tempo(0, 250000), EndOfTrack(2500)})}));
   ASSERT_TRUE(t);
   EXPECT_DOUBLE_EQ(t->lengthMs(), 2500.0);
 }

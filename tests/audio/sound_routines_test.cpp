@@ -46,7 +46,8 @@ TEST(LoadMedia, OpensAllMediaThenEnablesTheStartMenu) {
   t.game.advanceBy(1);
   Log log = t.media.take();
   ASSERT_EQ(log.size(), static_cast<size_t>(kMediaCount));
-  for (int i = 0; i < kMediaCount; ++i) EXPECT_EQ(log[i], std::make_pair(std::string(kMediaFiles[i]), std::string("open")));
+  for (int i = 0; i < kMediaCount; ++i)
+    EXPECT_EQ(log[i], std::make_pair(std::string(kMediaFiles[i]), std::string("open")));
   EXPECT_FALSE(t.game.timers.enabled(TimerId::Timer13));
   EXPECT_FALSE(s.ProgressBar1.visible);
   EXPECT_FALSE(s.Label45.visible);
@@ -86,7 +87,7 @@ TEST(LoadMedia, BarFollowsEachOpenAndWorkingDirectoryCopiesWin) {
   game.advanceBy(200);
 
   // The bar shows the previous step when each element opens: 0, then 100 × i / 22 rounded.
-  const std::vector<int> expected = {0, 0, 5, 9, 14, 18, 23, 27, 32, 36, 41, 45,
+  const std::vector<int> expected = {0,  0,  5,  9,  14, 18, 23, 27, 32, 36, 41, 45,
                                      50, 55, 59, 64, 68, 73, 77, 82, 86, 91, 95};
   EXPECT_EQ(media.barAtOpen, expected);
   EXPECT_EQ(game.screen.ProgressBar1.value, 100);
@@ -99,12 +100,19 @@ TEST(LoadMedia, BarFollowsEachOpenAndWorkingDirectoryCopiesWin) {
 }
 
 TEST(SoundCues, EachCueRewindsAndPlaysItsOwnFileOnlyWithSoundsOn) {
-  const std::vector<std::pair<Cue, std::string>> cues = {
-      {Cue::Coins1, "coins1.wav"},   {Cue::FanfareX, "fanfare_x.wav"}, {Cue::Attack, "attack.wav"},
-      {Cue::Fanfare, "fanfare.wav"}, {Cue::Blok1, "blok1.wav"},         {Cue::Blok2, "blok2.wav"},
-      {Cue::Przegrana1, "przegrana1.wav"}, {Cue::Przegrana2, "przegrana2.wav"}, {Cue::Zakup, "zakup.wav"},
-      {Cue::Eliksir, "eliksir.wav"}, {Cue::Paraliz, "paraliz.wav"},     {Cue::Kula, "kula.wav"},
-      {Cue::Gong, "gong.wav"}};
+  const std::vector<std::pair<Cue, std::string>> cues = {{Cue::Coins1, "coins1.wav"},
+                                                         {Cue::FanfareX, "fanfare_x.wav"},
+                                                         {Cue::Attack, "attack.wav"},
+                                                         {Cue::Fanfare, "fanfare.wav"},
+                                                         {Cue::Blok1, "blok1.wav"},
+                                                         {Cue::Blok2, "blok2.wav"},
+                                                         {Cue::Przegrana1, "przegrana1.wav"},
+                                                         {Cue::Przegrana2, "przegrana2.wav"},
+                                                         {Cue::Zakup, "zakup.wav"},
+                                                         {Cue::Eliksir, "eliksir.wav"},
+                                                         {Cue::Paraliz, "paraliz.wav"},
+                                                         {Cue::Kula, "kula.wav"},
+                                                         {Cue::Gong, "gong.wav"}};
   SoundGame t;
   for (const auto& [cue, file] : cues) {
     PlayCue(t.game, cue);
@@ -156,8 +164,11 @@ TEST(MapMusic, StartsARandomSurfaceTuneAfterSilencingTheOthers) {
   SoundGame t;
   t.game.rnd.script(0.5);
   PlayMapMusic(t.game);
-  EXPECT_EQ(t.take(), (Log{{"walka1.mid", "stop"}, {"walka2.mid", "stop"}, {"podziemia.mid", "stop"},
-                           {"ziemia1.mid", "prev"}, {"ziemia1.mid", "play"}}));
+  EXPECT_EQ(t.take(), (Log{{"walka1.mid", "stop"},
+                           {"walka2.mid", "stop"},
+                           {"podziemia.mid", "stop"},
+                           {"ziemia1.mid", "prev"},
+                           {"ziemia1.mid", "play"}}));
   EXPECT_EQ(t.game.state.currentMusic, kZiemia1);
 
   SoundGame u;
@@ -194,8 +205,11 @@ TEST(MapMusic, AfterAFightThePausedTuneResumesWhereItWas) {
 
   PlayMapMusic(t.game);
   // The fight tune moved, so it is rewound; the others had not.
-  EXPECT_EQ(t.take(), (Log{{"walka1.mid", "stop"}, {"walka1.mid", "prev"}, {"walka2.mid", "stop"},
-                           {"podziemia.mid", "stop"}, {"ziemia1.mid", "play"}}));
+  EXPECT_EQ(t.take(), (Log{{"walka1.mid", "stop"},
+                           {"walka1.mid", "prev"},
+                           {"walka2.mid", "stop"},
+                           {"podziemia.mid", "stop"},
+                           {"ziemia1.mid", "play"}}));
   EXPECT_EQ(t.game.rnd.scriptedLeft(), 0u);
   t.game.advanceBy(500);
   EXPECT_EQ(t.media.position(kZiemia1), 10500);
@@ -230,8 +244,12 @@ TEST(UndergroundMusic, SilencesTheSurfaceAndResumesOrRestartsItsTune) {
   t.take();
 
   PlayUndergroundMusic(t.game);
-  EXPECT_EQ(t.take(), (Log{{"walka1.mid", "stop"}, {"walka2.mid", "stop"}, {"ziemia1.mid", "stop"},
-                           {"ziemia1.mid", "prev"}, {"ziemia2.mid", "stop"}, {"podziemia.mid", "prev"},
+  EXPECT_EQ(t.take(), (Log{{"walka1.mid", "stop"},
+                           {"walka2.mid", "stop"},
+                           {"ziemia1.mid", "stop"},
+                           {"ziemia1.mid", "prev"},
+                           {"ziemia2.mid", "stop"},
+                           {"podziemia.mid", "prev"},
                            {"podziemia.mid", "play"}}));
   EXPECT_EQ(t.game.state.currentMusic, kPodziemia);
   EXPECT_EQ(t.game.rnd.scriptedLeft(), 0u);
@@ -286,8 +304,11 @@ TEST(MusicSwitch, OffStopsTheTunesAndOnPlaysWhatTheMomentWants) {
 
   ToggleMusic(t.game);
   EXPECT_FALSE(t.game.state.musicOn);
-  EXPECT_EQ(t.take(), (Log{{"walka1.mid", "stop"}, {"walka2.mid", "stop"}, {"ziemia1.mid", "stop"},
-                           {"ziemia2.mid", "stop"}, {"podziemia.mid", "stop"}}));
+  EXPECT_EQ(t.take(), (Log{{"walka1.mid", "stop"},
+                           {"walka2.mid", "stop"},
+                           {"ziemia1.mid", "stop"},
+                           {"ziemia2.mid", "stop"},
+                           {"podziemia.mid", "stop"}}));
   // Switched on again in the same fight: fight music, not the chapter's.
   ToggleMusic(t.game);
   EXPECT_TRUE(t.game.state.musicOn);

@@ -18,8 +18,8 @@ TEST(Playthrough, SixtyWordsAMinuteFinishesTheStoryOnZaawansowany) {
   const BotReport r = bot.playToEnd();
   std::printf("%s\n", r.json().c_str());
   for (const ChapterReport& c : r.chapters)
-    std::printf("chapter %d: %.1f min, level %d, %d fights won, %d deaths, %d retries\n", c.chapter,
-                c.timeMs / 60000.0, c.level, c.fights, c.deaths, c.retries);
+    std::printf("chapter %d: %.1f min, level %d, %d fights won, %d deaths, %d retries\n", c.chapter, c.timeMs / 60000.0,
+                c.level, c.fights, c.deaths, c.retries);
 
   ASSERT_TRUE(r.finished) << r.stoppedBecause;
   ASSERT_EQ(r.chapters.size(), 4u);

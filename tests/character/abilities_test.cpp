@@ -1,7 +1,8 @@
 // The special-ability choice, its refusals and effects, and the owned list's keyboard habits.
+#include "character/abilities.h"
+
 #include <gtest/gtest.h>
 
-#include "character/abilities.h"
 #include "character/character_sheet.h"
 #include "tests/character/hero_fixture.h"
 

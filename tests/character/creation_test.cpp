@@ -125,8 +125,12 @@ TEST(HeroName, BlanksBreaksQuotesAndBadBytes) {
   EXPECT_EQ(HeroNameFromEntry("Łucja Źdźbło-Gęś"), "Łucja Źdźbło-Gęś");
   EXPECT_EQ(HeroNameFromEntry("\xC2\xA0Ola\xC2\xA0"), "Ola");
   EXPECT_EQ(HeroNameFromEntry("Ewa\xE2\x80\xA8Nowak"), "EwaNowak");  // line separator
-  EXPECT_EQ(HeroNameFromEntry("Ad\xFF" "am\xC3"), "Adam");                // not UTF-8
-  EXPECT_EQ(HeroNameFromEntry("\xC0\xAF" "X"), "X");                      // overlong slash
+  EXPECT_EQ(HeroNameFromEntry("Ad\xFF"
+                              "am\xC3"),
+            "Adam");  // not UTF-8
+  EXPECT_EQ(HeroNameFromEntry("\xC0\xAF"
+                              "X"),
+            "X");  // overlong slash
   EXPECT_EQ(HeroNameFromEntry("Jan, syn Jana"), "Jan, syn Jana");
 }
 

@@ -1,8 +1,9 @@
 // The merchant's prices and offer, buying, and the equipment display it fills.
+#include "character/merchant.h"
+
 #include <gtest/gtest.h>
 
 #include "character/equipment.h"
-#include "character/merchant.h"
 #include "tests/character/hero_fixture.h"
 
 namespace tq::test {
@@ -58,9 +59,9 @@ TEST(Merchant, PricesAndBonusAtLevelTen) {
   EXPECT_EQ(high.price(2), "1090");
   EXPECT_EQ(high.game.screen.Image11[2].tag, "30");
   Shop mid(10, {0.42, 0.07, 0.123, 0.1, 0.25});
-  EXPECT_EQ(mid.price(0), "47");   // 42 + 5
-  EXPECT_EQ(mid.price(1), "12");   // 7 + 5
-  EXPECT_EQ(mid.price(2), "220");  // Int(12.3) × 10 + 100
+  EXPECT_EQ(mid.price(0), "47");                    // 42 + 5
+  EXPECT_EQ(mid.price(1), "12");                    // 7 + 5
+  EXPECT_EQ(mid.price(2), "220");                   // Int(12.3) × 10 + 100
   EXPECT_EQ(mid.game.screen.Image11[2].tag, "22");  // 22.5 to the even 22
 }
 

@@ -1,7 +1,8 @@
 // The three point tokens and the attribute rows they are dragged onto.
+#include "character/point_tokens.h"
+
 #include <gtest/gtest.h>
 
-#include "character/point_tokens.h"
 #include "tests/character/hero_fixture.h"
 
 namespace tq::test {

@@ -1,10 +1,11 @@
 // The player's pause: timers stand still, the banner shows, the resuming key or click does nothing else.
+#include "core/pause.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "core/key_dispatch.h"
-#include "core/pause.h"
 #include "headless/runner.h"
 #include "tests/support/test_game.h"
 

@@ -1,7 +1,7 @@
 // The generator is pinned by known values, and the design's rounding rules hold.
-#include <gtest/gtest.h>
-
 #include "core/random.h"
+
+#include <gtest/gtest.h>
 
 namespace tq {
 

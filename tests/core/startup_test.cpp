@@ -1,9 +1,10 @@
 // Start-up defaults, the timer roster and the dispatch routes that need no subsystem.
+#include "core/startup.h"
+
 #include <gtest/gtest.h>
 
 #include "core/key_dispatch.h"
 #include "core/logging_media.h"
-#include "core/startup.h"
 #include "tests/support/test_game.h"
 
 namespace tq {
@@ -15,9 +16,10 @@ TEST(StartUp, DefaultsBeforeAnyGame) {
   EXPECT_TRUE(s.musicOn);
   EXPECT_EQ(s.difficultyFactor, 150);
   EXPECT_EQ(s.spellManaCost, (std::array<int16_t, 4>{4, 10, 8, 10}));
-  const std::array<std::string, 11> names = {"Koncentracja", "Magiczny pocisk", "Ognista kula", "Paraliż",
-                                             "Błogosławieństwo", "Świetny refleks", "Błyskawiczny cios", "Nauka",
-                                             "Ogromna siła", "Wytrzymałość golema", "Geniusz"};
+  const std::array<std::string, 11> names = {
+      "Koncentracja",    "Magiczny pocisk",   "Ognista kula", "Paraliż",      "Błogosławieństwo",
+      "Świetny refleks", "Błyskawiczny cios", "Nauka",        "Ogromna siła", "Wytrzymałość golema",
+      "Geniusz"};
   EXPECT_EQ(s.abilityNames, names);
   for (bool f : s.map.fog) EXPECT_FALSE(f);
   EXPECT_EQ(t.game.screen.Label54.caption, "Tapquest\nRPG");

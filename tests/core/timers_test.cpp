@@ -51,8 +51,8 @@ TEST(Timers, TicksRunInDueOrderAndTiesByRoster) {
   c.game.timers.start(TimerId::Timer12);  // 200
   c.game.timers.start(TimerId::Timer4);   // 50
   c.game.advanceBy(200);
-  EXPECT_EQ(c.log, (std::vector<std::string>{"Timer4@50", "Timer4@100", "Timer5@100", "Timer4@150",
-                                             "Timer4@200", "Timer5@200", "Timer12@200"}));
+  EXPECT_EQ(c.log, (std::vector<std::string>{"Timer4@50", "Timer4@100", "Timer5@100", "Timer4@150", "Timer4@200",
+                                             "Timer5@200", "Timer12@200"}));
   EXPECT_EQ(c.game.timers.now(), 200);
 }
 

@@ -1,9 +1,10 @@
 // The typing line after a fight: speed from the first key to the last, accuracy of every key read.
+#include "core/typing_stats.h"
+
 #include <gtest/gtest.h>
 
 #include "combat/enemies/fight_setup.h"
 #include "core/key_dispatch.h"
-#include "core/typing_stats.h"
 #include "tests/support/runner_driver.h"
 #include "tests/support/test_game.h"
 
@@ -62,8 +63,9 @@ TEST(TypingStats, ThroughTheRunnerAfterAWonFight) {
     Run() : RunnerDriver(game, media) {}
   } r;
   // A new hero made through the panels, strong enough to end the fight with one attack.
-  r.run("wait 1000\nclick Command1\nclick Command19\nclick Command4\nwait 300\nset strength 200\n"
-        "cell 35 16\nkey Space\nwait 1300");
+  r.run(
+      "wait 1000\nclick Command1\nclick Command19\nclick Command4\nwait 300\nset strength 200\n"
+      "cell 35 16\nkey Space\nwait 1300");
   ASSERT_TRUE(r.visible("Frame7"));
   std::string letters = r.caption("Label20(5)");  // the first attack on the lone, middle enemy
   for (int k = 0; k < 7; ++k)

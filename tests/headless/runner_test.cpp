@@ -1,10 +1,11 @@
 // The runner's parsing, dumps and error exit.
+#include "headless/runner.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "headless/runner.h"
 #include "tests/support/runner_driver.h"
 #include "tests/support/test_game.h"
 
@@ -30,8 +31,10 @@ TEST(Runner, DumpAfterStartUp) {
   EXPECT_EQ(j["map"].size(), 660u);
   for (auto& f : j["fog"]) EXPECT_EQ(f, false);
   EXPECT_EQ(j["time"], 0);
-  for (auto& [name, on] : j["timers"].items())
-    { bool expected = name == "Timer11" || name == "Timer13"; EXPECT_EQ(on.get<bool>(), expected) << name; }
+  for (auto& [name, on] : j["timers"].items()) {
+    bool expected = name == "Timer11" || name == "Timer13";
+    EXPECT_EQ(on.get<bool>(), expected) << name;
+  }
   EXPECT_EQ(j["timers"].size(), 21u);
 }
 

@@ -1,18 +1,18 @@
 // Replacing a slot: either the old bytes or the new ones, whatever happens meanwhile.
-#include <gtest/gtest.h>
+#include "save/atomic_write.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <iostream>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <sstream>
 
-#include "save/atomic_write.h"
 #include "save/save_file.h"
 #include "tests/save/save_fixtures.h"
 #include "tests/support/test_game.h"
@@ -121,8 +121,8 @@ TEST(AtomicWrite, SlotSurvivesKillsAtRandomMoments) {
   // The kills did strike both between saves and inside them.
   EXPECT_GT(heldB, 0);
   EXPECT_GT(midSave, 0);
-  std::cout << "[          ] " << kills << " kills, " << midSave << " mid-save, slot held old " << heldA
-            << " / new " << heldB << " times; one save takes " << perSave.count() << " us\n";
+  std::cout << "[          ] " << kills << " kills, " << midSave << " mid-save, slot held old " << heldA << " / new "
+            << heldB << " times; one save takes " << perSave.count() << " us\n";
 }
 
 }  // namespace tq

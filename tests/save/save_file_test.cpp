@@ -1,9 +1,10 @@
 // The save file's format: value forms, line count, ranges, names and their encodings.
+#include "save/save_file.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "save/save_file.h"
 #include "save/windows1250.h"
 #include "tests/save/save_fixtures.h"
 #include "tests/support/test_game.h"
@@ -67,19 +68,19 @@ TEST(SaveFormat, NewHeroFileOpensWithItsValues) {
   ASSERT_TRUE(t.game.state.soundOn);
   const auto lines = linesOf(FormatSave(CaptureSave(t.game.state)));
   ASSERT_EQ(lines.size(), 1459u);
-  EXPECT_EQ(lines[0], " 1 ");    // chapter
-  EXPECT_EQ(lines[1], " 1 ");    // level
-  EXPECT_EQ(lines[2], " 0 ");    // gold
+  EXPECT_EQ(lines[0], " 1 ");  // chapter
+  EXPECT_EQ(lines[1], " 1 ");  // level
+  EXPECT_EQ(lines[2], " 0 ");  // gold
   EXPECT_EQ(lines[3], "Bohaterus");
   EXPECT_EQ(lines[4], " 34 ");
-  EXPECT_EQ(lines[9], " 0 ");    // the reserved value
-  EXPECT_EQ(lines[11], " 0 ");   // experience
+  EXPECT_EQ(lines[9], " 0 ");   // the reserved value
+  EXPECT_EQ(lines[11], " 0 ");  // experience
   EXPECT_EQ(lines[12], " 100 ");
-  EXPECT_EQ(lines[13], " 2 ");   // portrait: the shortest form, no decimals
+  EXPECT_EQ(lines[13], " 2 ");  // portrait: the shortest form, no decimals
   EXPECT_EQ(lines[14], "True");
   EXPECT_EQ(lines[16], " 150 ");
-  EXPECT_EQ(lines[27], "False");  // story flag 0
-  EXPECT_EQ(lines[139], "13");    // cell 0: a tree, its tag as it is
+  EXPECT_EQ(lines[27], "False");   // story flag 0
+  EXPECT_EQ(lines[139], "13");     // cell 0: a tree, its tag as it is
   EXPECT_EQ(lines[140], "False");  // uncovered: a neighbour of the hero's cell
   EXPECT_EQ(lines[139 + 2 * 3], "13");
   EXPECT_EQ(lines[140 + 2 * 3], "True");
@@ -164,12 +165,12 @@ TEST(SaveReader, RefusesValuesOutOfTheirRange) {
     const char* text;
   };
   const Case refused[] = {
-      {1, " 0 "},    {1, " 5 "},     {2, " 0 "},    {2, "-3 "},    {5, " 660 "},     {5, "-1 "},
-      {14, " 4 "},   {14, " 1.5 "},  {14, "-1 "},   {14, "nan"},   {17, " 0 "},      {17, "-150 "},
-      {22, " 3 "},   {23, " 2 "},    {23, " 6 "},   {24, " 5 "},   {24, " 9 "},      {25, " 8 "},
-      {25, " 12 "},  {140, "23"},    {140, "-1"},   {1458, "99"},  {3, " 32768 "},   {12, " 2147483648 "},
-      {3, " 1.0 "},  {3, "12abc"},   {3, ""},       {3, " "},      {3, "1 2"},       {3, "--1"},
-      {15, "Maybe"}, {15, ""},       {28, "Tru"},   {1459, "x"},   {141, " 1e9 "},   {1, "\x01"},
+      {1, " 0 "},    {1, " 5 "},    {2, " 0 "},  {2, "-3 "},   {5, " 660 "},   {5, "-1 "},
+      {14, " 4 "},   {14, " 1.5 "}, {14, "-1 "}, {14, "nan"},  {17, " 0 "},    {17, "-150 "},
+      {22, " 3 "},   {23, " 2 "},   {23, " 6 "}, {24, " 5 "},  {24, " 9 "},    {25, " 8 "},
+      {25, " 12 "},  {140, "23"},   {140, "-1"}, {1458, "99"}, {3, " 32768 "}, {12, " 2147483648 "},
+      {3, " 1.0 "},  {3, "12abc"},  {3, ""},     {3, " "},     {3, "1 2"},     {3, "--1"},
+      {15, "Maybe"}, {15, ""},      {28, "Tru"}, {1459, "x"},  {141, " 1e9 "}, {1, "\x01"},
   };
   for (const Case& c : refused) {
     std::string why;
@@ -246,7 +247,10 @@ TEST(Windows1250, TableCoversThePolishLettersAndStaysValid) {
   EXPECT_EQ(Windows1250ToUtf8("\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF"), "ąćęłńóśźż");
   EXPECT_EQ(Windows1250ToUtf8("\x80\x84\x96"), "€„–");
   // Bytes the code page leaves undefined become the replacement character.
-  EXPECT_EQ(Windows1250ToUtf8("a\x81" "b\x98"), "a\uFFFD" "b\uFFFD");
+  EXPECT_EQ(Windows1250ToUtf8("a\x81"
+                              "b\x98"),
+            "a\uFFFD"
+            "b\uFFFD");
   std::string every;
   for (int b = 1; b < 256; ++b) every += static_cast<char>(b);
   EXPECT_TRUE(IsValidUtf8(Windows1250ToUtf8(every)));
@@ -255,8 +259,10 @@ TEST(Windows1250, TableCoversThePolishLettersAndStaysValid) {
 TEST(Windows1250, Utf8CheckRefusesWhatIsNotUtf8) {
   EXPECT_TRUE(IsValidUtf8(""));
   EXPECT_TRUE(IsValidUtf8("zażółć gęślą jaźń \xF0\x9F\x90\x89"));
-  EXPECT_FALSE(IsValidUtf8("\xC5"));              // cut short
-  EXPECT_FALSE(IsValidUtf8("\xC5" "a"));          // not a continuation byte
+  EXPECT_FALSE(IsValidUtf8("\xC5"));  // cut short
+  EXPECT_FALSE(
+      IsValidUtf8("\xC5"
+                  "a"));                          // not a continuation byte
   EXPECT_FALSE(IsValidUtf8("\xC0\x80"));          // overlong NUL
   EXPECT_FALSE(IsValidUtf8("\xE0\x80\xAF"));      // overlong slash
   EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));      // a surrogate

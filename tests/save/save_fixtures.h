@@ -68,7 +68,7 @@ inline void MakeLateGame(Game& g) {
     st.map.setTile(i, static_cast<int16_t>((i * 7) % kTileCodeCount));
     st.map.fog[i] = (i % 3) == 0;
   }
-  st.map.setTile(301, 0);  // the hero stands on plain dirt
+  st.map.setTile(301, 0);   // the hero stands on plain dirt
   st.map.picture[12] = 18;  // a monster (code 15) mid-step: the file keeps its code, not the frame shown
   g.session.mapLoaded = true;
 }

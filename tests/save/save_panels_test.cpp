@@ -1,5 +1,7 @@
 // Saving and loading through the panels: slots, previews, what loading rebuilds, and refusals
 // that leave the game in progress untouched.
+#include "save/save_panels.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,7 +9,6 @@
 
 #include "core/game.h"
 #include "save/save_file.h"
-#include "save/save_panels.h"
 #include "tests/save/save_fixtures.h"
 #include "tests/support/test_game.h"
 
@@ -176,9 +177,9 @@ TEST(Loading, PlaysTheMusicOfTheLoadedChapterIfTheFileSaysMusicIsOn) {
     double draw;
     const char* tune;  // nullptr: no music at all
   };
-  for (const Case& c : {Case{2, true, 0.1, "podziemia.mid"}, Case{4, true, 0.1, "podziemia.mid"},
-                        Case{1, true, 0.2, "ziemia1.mid"}, Case{3, true, 0.9, "ziemia2.mid"},
-                        Case{2, false, 0.1, nullptr}}) {
+  for (const Case& c :
+       {Case{2, true, 0.1, "podziemia.mid"}, Case{4, true, 0.1, "podziemia.mid"}, Case{1, true, 0.2, "ziemia1.mid"},
+        Case{3, true, 0.9, "ziemia2.mid"}, Case{2, false, 0.1, nullptr}}) {
     TestGame src;
     test::MakeLateGame(src.game);
     src.game.state.chapter = c.chapter;

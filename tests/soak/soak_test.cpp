@@ -20,7 +20,7 @@ namespace {
 struct FixedFight {
   int cell, chapter, code;
 };
-constexpr FixedFight kFixed[] = {{135, 1, 18}, {46, 1, 18}, {65, 1, 18},  {626, 2, 18}, {274, 3, 18},
+constexpr FixedFight kFixed[] = {{135, 1, 18}, {46, 1, 18},  {65, 1, 18}, {626, 2, 18}, {274, 3, 18},
                                  {64, 3, 18},  {130, 3, 18}, {64, 2, 17}, {421, 4, 17}};
 
 // Sets up a hero and one monster next to him, at random but within the game's ranges.
@@ -28,10 +28,18 @@ constexpr FixedFight kFixed[] = {{135, 1, 18}, {46, 1, 18}, {65, 1, 18},  {626, 
 void StartFight(Game& g, int code) {
   g.state.encounterOnGrass = code == 15 || code == 18;
   switch (code) {
-    case 15: SetUpRandomGrassFight(g); break;
-    case 16: SetUpRandomDirtFight(g); break;
-    case 17: SetUpFixedDirtFight(g); break;
-    default: SetUpFixedGrassFight(g); break;
+    case 15:
+      SetUpRandomGrassFight(g);
+      break;
+    case 16:
+      SetUpRandomDirtFight(g);
+      break;
+    case 17:
+      SetUpFixedDirtFight(g);
+      break;
+    default:
+      SetUpFixedGrassFight(g);
+      break;
   }
 }
 
@@ -125,8 +133,8 @@ TEST(Soak, FightsKeepTheirInvariants) {
     }
     g.advanceBy(8000);
     check();
-    ASSERT_EQ(broken, "") << "fight " << i << " at " << g.timers.now() << " ms, wpm " << cfg.wpm
-                          << ", accuracy " << cfg.accuracy;
+    ASSERT_EQ(broken, "") << "fight " << i << " at " << g.timers.now() << " ms, wpm " << cfg.wpm << ", accuracy "
+                          << cfg.accuracy;
   }
   RecordProperty("won", won);
   RecordProperty("lost", lost);

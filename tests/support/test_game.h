@@ -1,8 +1,9 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "core/game.h"
 #include "core/logging_media.h"

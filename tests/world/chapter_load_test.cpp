@@ -35,8 +35,7 @@ TEST_F(ChapterLoad, Chapter1LeavesOnlyTheStartAndItsNeighboursUncovered) {
   EXPECT_EQ(g.state.map.code, c);
   EXPECT_EQ(g.state.map.picture, c);
   const auto open = Ring(34);
-  for (int i = 0; i < kMapCells; ++i)
-    EXPECT_EQ(g.state.map.fog[i], i != 34 && !open.count(i)) << "cell " << i;
+  for (int i = 0; i < kMapCells; ++i) EXPECT_EQ(g.state.map.fog[i], i != 34 && !open.count(i)) << "cell " << i;
   EXPECT_EQ(g.state.playerCell, 34);
   EXPECT_EQ(g.screen.Image3.left, 360);
   EXPECT_EQ(g.screen.Image3.top, 360);
@@ -48,7 +47,10 @@ TEST_F(ChapterLoad, Chapter1LeavesOnlyTheStartAndItsNeighboursUncovered) {
 }
 
 TEST_F(ChapterLoad, LaterChaptersStartWhereTheirTableSaysWithTheStartCellStillCovered) {
-  struct Row { int chapter, cell, left, top; const char* sprite; };
+  struct Row {
+    int chapter, cell, left, top;
+    const char* sprite;
+  };
   for (Row row : {Row{2, 34, 360, 360, "hero/dirt"}, Row{3, 595, 360, 6480, "hero/grass"},
                   Row{4, 102, 1080, 1080, "hero/dirt"}}) {
     SCOPED_TRACE(row.chapter);
@@ -95,16 +97,18 @@ TEST_F(ChapterLoad, ARefusedMapChangesNothingAndOffersTheStartScreen) {
 
   std::string good = test::MapText(test::FencedMeadow(), 33);
   const std::vector<std::string> damaged = {
-      "",                                        // empty
-      good.substr(0, good.size() / 2),           // cut short
-      std::string(good).replace(0, 2, "23"),     // a code outside 0..22
-      std::string(good).replace(0, 2, "kamien"), // not a number
+      "",                                         // empty
+      good.substr(0, good.size() / 2),            // cut short
+      std::string(good).replace(0, 2, "23"),      // a code outside 0..22
+      std::string(good).replace(0, 2, "kamien"),  // not a number
   };
   for (size_t k = 0; k <= damaged.size(); ++k) {
     SCOPED_TRACE(k);
     std::filesystem::remove(t.dir / "rozdzial2.rpg");
-    if (k < damaged.size()) test::WriteFile(t.dir / "rozdzial2.rpg", damaged[k]);
-    else g.files.dataDirs.clear();  // and no shipped map to fall back on: the file is missing
+    if (k < damaged.size())
+      test::WriteFile(t.dir / "rozdzial2.rpg", damaged[k]);
+    else
+      g.files.dataDirs.clear();  // and no shipped map to fall back on: the file is missing
     g.session.notice.clear();
 
     EXPECT_FALSE(LoadChapter(g, 2));

@@ -44,10 +44,10 @@ TEST(Encounter, CodesInOrderThenLeftRightUpDown) {
     bool grass;
   };
   const Case cases[] = {
-      {{{133, 15}, {99, 16}}, 133, true},              // 15 below beats 16 on the left
-      {{{67, 16}, {101, 16}}, 101, false},             // right before up
+      {{{133, 15}, {99, 16}}, 133, true},                      // 15 below beats 16 on the left
+      {{{67, 16}, {101, 16}}, 101, false},                     // right before up
       {{{133, 15}, {67, 15}, {101, 15}, {99, 15}}, 99, true},  // left first
-      {{{67, 15}, {133, 15}}, 67, true},               // up before down
+      {{{67, 15}, {133, 15}}, 67, true},                       // up before down
   };
   for (const Case& c : cases) {
     Encounter t;

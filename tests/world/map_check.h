@@ -20,28 +20,52 @@ using Codes = std::array<int16_t, kMapCells>;
 struct ChapterPlan {
   int chapter = 0;
   int start = 0;
-  int16_t startGround = 0;               ///< the ground the sprite's starting picture shows
-  std::map<int, int16_t> named;          ///< every cell the story names, with its code
-  std::map<int, std::set<int>> needs;    ///< a character leaves only after these cells are dealt with
-  std::set<int> needsEverything;         ///< leaves only once every other thing is dealt with (the level 5 guard)
-  std::set<int> neverEntered;            ///< the story ends the chapter there, or turns the cell to a tree
-  std::map<int, std::set<int>> onlyFrom; ///< a chapter's last fight may be met only from these cells
+  int16_t startGround = 0;                ///< the ground the sprite's starting picture shows
+  std::map<int, int16_t> named;           ///< every cell the story names, with its code
+  std::map<int, std::set<int>> needs;     ///< a character leaves only after these cells are dealt with
+  std::set<int> needsEverything;          ///< leaves only once every other thing is dealt with (the level 5 guard)
+  std::set<int> neverEntered;             ///< the story ends the chapter there, or turns the cell to a tree
+  std::map<int, std::set<int>> onlyFrom;  ///< a chapter's last fight may be met only from these cells
 };
 
 /// The four chapters as the story places them.
 inline std::vector<ChapterPlan> StoryPlans() {
   using namespace tile;
-  ChapterPlan c1{1, 34, kGrass,
-                 {{100, kCharacter}, {39, kCharacter}, {611, kCharacter}, {592, kCharacter}, {64, kCharacter},
-                  {135, kGrassMonsterFixed}, {46, kGrassMonsterFixed}, {65, kGrassMonsterFixed}},
-                 {{611, {46}}}, {64}, {65}, {{65, {64}}}};
-  ChapterPlan c2{2, 34, kDirt,
+  ChapterPlan c1{1,
+                 34,
+                 kGrass,
+                 {{100, kCharacter},
+                  {39, kCharacter},
+                  {611, kCharacter},
+                  {592, kCharacter},
+                  {64, kCharacter},
+                  {135, kGrassMonsterFixed},
+                  {46, kGrassMonsterFixed},
+                  {65, kGrassMonsterFixed}},
+                 {{611, {46}}},
+                 {64},
+                 {65},
+                 {{65, {64}}}};
+  ChapterPlan c2{2,
+                 34,
+                 kDirt,
                  {{152, kCharacter}, {625, kCharacter}, {64, kDirtMonsterFixed}, {626, kGrassMonsterFixed}},
-                 {{152, {64}}}, {}, {626}, {{626, {625}}}};
-  ChapterPlan c3{3, 595, kGrass,
-                 {{594, kCharacter}, {285, kCharacter}, {274, kGrassMonsterFixed}, {64, kGrassMonsterFixed},
+                 {{152, {64}}},
+                 {},
+                 {626},
+                 {{626, {625}}}};
+  ChapterPlan c3{3,
+                 595,
+                 kGrass,
+                 {{594, kCharacter},
+                  {285, kCharacter},
+                  {274, kGrassMonsterFixed},
+                  {64, kGrassMonsterFixed},
                   {130, kGrassMonsterFixed}},
-                 {}, {}, {594, 285}, {}};
+                 {},
+                 {},
+                 {594, 285},
+                 {}};
   ChapterPlan c4{4, 102, kDirt, {{421, kDirtMonsterFixed}}, {}, {}, {421}, {}};
   return {c1, c2, c3, c4};
 }

@@ -1,9 +1,10 @@
 // The map after a won fight: ground, story flags, chapter ends with their title card, the last fight.
+#include "world/map_events.h"
+
 #include <gtest/gtest.h>
 
 #include "core/key_dispatch.h"
 #include "tests/character/hero_fixture.h"
-#include "world/map_events.h"
 
 namespace tq::test {
 
@@ -65,8 +66,8 @@ TEST(ReturnToMap, NoTimerOfTheFightTicksOnAfterIt) {
   timers.start(TimerId::Timer16_2);
   t.game.screen.Shape5[2].show();
   KeyDown(t.game, vk::kSpace);
-  for (TimerId id : {TimerId::Timer6, TimerId::Timer7, TimerId::Timer8, TimerId::Timer16_0, TimerId::Timer16_1,
-                     TimerId::Timer16_2})
+  for (TimerId id :
+       {TimerId::Timer6, TimerId::Timer7, TimerId::Timer8, TimerId::Timer16_0, TimerId::Timer16_1, TimerId::Timer16_2})
     EXPECT_FALSE(timers.enabled(id)) << Timers::name(id);
   EXPECT_FALSE(t.game.screen.Shape5[2].visible);
 }
@@ -100,13 +101,14 @@ TEST(ReturnToMap, ParticularVictoriesSetTheirStoryFlags) {
   struct Case {
     int chapter, cell, flag;
   };
-  const Case cases[] = {{2, 64, 4}, {3, 64, 9}, {3, 130, 10}, {1, 46, 0}, {3, 274, 6},
+  const Case cases[] = {{2, 64, 4},  {3, 64, 9},  {3, 130, 10}, {1, 46, 0},   {3, 274, 6},
                         {1, 64, -1}, {4, 64, -1}, {2, 130, -1}, {1, 274, -1}, {2, 46, -1}};
   for (const Case& c : cases) {
     WonFight t(c.chapter, c.cell);
     t.click("Label19(0)");
     for (int f = 0; f <= 100; ++f)
-      EXPECT_EQ(t.game.state.storyFlags[f], f == c.flag) << "chapter " << c.chapter << " cell " << c.cell << " flag " << f;
+      EXPECT_EQ(t.game.state.storyFlags[f], f == c.flag)
+          << "chapter " << c.chapter << " cell " << c.cell << " flag " << f;
   }
 }
 

@@ -1,9 +1,10 @@
 // Reading chapter map files: the two layouts, the blanks, and every way a file is refused.
+#include "world/map_file.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "tests/world/map_fixture.h"
-#include "world/map_file.h"
 
 namespace tq {
 namespace {

@@ -1,4 +1,6 @@
 // Steps on the grid: collision, the sprite's ground, characters and merchants, the reveal.
+#include "world/movement.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -6,7 +8,6 @@
 #include "tests/support/test_game.h"
 #include "tests/world/map_fixture.h"
 #include "world/map_file.h"
-#include "world/movement.h"
 
 namespace tq {
 namespace {
@@ -26,7 +27,11 @@ struct Walk : ::testing::Test {
     g.screen.Image3.show();
   }
   int spriteCell() const { return g.screen.Image3.top / 360 * 33 + g.screen.Image3.left / 360; }
-  int uncovered() const { int n = 0; for (bool f : g.state.map.fog) n += !f; return n; }
+  int uncovered() const {
+    int n = 0;
+    for (bool f : g.state.map.fog) n += !f;
+    return n;
+  }
 };
 
 TEST_F(Walk, RockAndTreesStopTheHeroButTheFogStillLifts) {
@@ -46,12 +51,16 @@ TEST_F(Walk, RockAndTreesStopTheHeroButTheFogStillLifts) {
 }
 
 TEST_F(Walk, TheSpriteTakesTheGroundOfPlainGrassAndPlainDirtOnly) {
-  struct Case { int16_t code; const char* before; const char* after; };
-  for (Case c : {Case{0, "hero/grass", "hero/dirt"}, Case{11, "hero/dirt", "hero/grass"},
-                 Case{1, "hero/grass", "hero/grass"}, Case{10, "hero/dirt", "hero/dirt"},
-                 Case{12, "hero/grass", "hero/grass"}, Case{12, "hero/dirt", "hero/dirt"},
-                 Case{21, "hero/grass", "hero/grass"}, Case{22, "hero/dirt", "hero/dirt"},
-                 Case{20, "hero/dirt", "hero/dirt"}, Case{15, "hero/grass", "hero/grass"}}) {
+  struct Case {
+    int16_t code;
+    const char* before;
+    const char* after;
+  };
+  for (Case c :
+       {Case{0, "hero/grass", "hero/dirt"}, Case{11, "hero/dirt", "hero/grass"}, Case{1, "hero/grass", "hero/grass"},
+        Case{10, "hero/dirt", "hero/dirt"}, Case{12, "hero/grass", "hero/grass"}, Case{12, "hero/dirt", "hero/dirt"},
+        Case{21, "hero/grass", "hero/grass"}, Case{22, "hero/dirt", "hero/dirt"}, Case{20, "hero/dirt", "hero/dirt"},
+        Case{15, "hero/grass", "hero/grass"}}) {
     SCOPED_TRACE(c.code);
     place(340);
     g.state.map.setTile(307, c.code);
@@ -108,7 +117,9 @@ TEST_F(Walk, ACharacterIsTalkedToAndAMerchantVisitedFromWhereTheHeroStands) {
 TEST_F(Walk, NoStepLeavesTheGridOrWrapsRoundARowEndEvenWithoutABorder) {
   // A map with its border broken open: grass everywhere.
   for (int i = 0; i < kMapCells; ++i) g.state.map.setTile(i, 11);
-  struct Case { int cell, d; };
+  struct Case {
+    int cell, d;
+  };
   for (Case c : {Case{33, -1}, Case{65, 1}, Case{5, -33}, Case{0, -33}, Case{650, 33}, Case{659, 1}, Case{0, -1}}) {
     SCOPED_TRACE(c.cell);
     place(c.cell);
