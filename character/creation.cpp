@@ -81,6 +81,7 @@ void ResetToCreationForm(Game& game) {
 void StartFresh(Game& game) {
   GameState& st = game.state;
   st.gold = 0;
+  st.spellWeaponBonus = 0;
   ClearEquipmentAndPotions(game);
   ClearAbilities(game);
   st.storyFlags.fill(false);

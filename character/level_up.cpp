@@ -6,6 +6,7 @@
 #include "character/point_tokens.h"
 #include "core/game.h"
 #include "core/random.h"
+#include "core/screen_owner.h"
 #include "presentation/sound.h"
 
 namespace tq {
@@ -14,6 +15,9 @@ void CheckLevelUp(Game& game) {
   GameState& st = game.state;
   Screen& s = game.screen;
   if (st.experience < st.nextLevelExperience) return;
+  // A level-up that waits keeps its tokens and its ability choice: the next level opens when
+  // "Gotowe" has taken this one's points (its refresh runs this check again).
+  if (LevelUpWaiting(s)) return;
   PlayCue(game, Cue::Fanfare);
   st.level = clampToInt16(st.level + 1);
   if (st.level == 5) st.storyFlags[2] = true;

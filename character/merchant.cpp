@@ -12,6 +12,8 @@ namespace tq {
 
 void OpenMerchant(Game& game) {
   Screen& s = game.screen;
+  // An open shop keeps the offer it rolled: a second roll would sell the equipment again.
+  if (s.Frame18.visible) return;
   const double level = game.state.level;
   s.Label50.caption.clear();
   s.Label49[0].caption = std::to_string(roundHalfEven(game.Rnd() * level * 10 + 5));

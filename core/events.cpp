@@ -1,10 +1,23 @@
 #include "core/events.h"
 
+#include "core/game.h"
 #include "core/screen.h"
 
 namespace tq {
 
-bool Events::run(const std::map<std::string, Handler>& m, Game& g, const std::string& name) {
+namespace {
+
+// The player can only reach what is on screen: a hidden element (or one on a hidden panel) takes
+// no event, and a disabled one no click or change.
+bool reachable(const Game& g, const std::string& name, bool needEnabled) {
+  const Element* e = g.screen.find(name);
+  return e == nullptr || (e->shown() && (!needEnabled || e->enabled));
+}
+
+}  // namespace
+
+bool Events::run(const std::map<std::string, Handler>& m, Game& g, const std::string& name, bool needEnabled) {
+  if (!reachable(g, name, needEnabled)) return false;
   auto [base, index] = SplitElementName(name);
   auto it = m.find(base);
   if (it == m.end() || !it->second) return false;
@@ -12,11 +25,13 @@ bool Events::run(const std::map<std::string, Handler>& m, Game& g, const std::st
   return true;
 }
 
-bool Events::click(Game& g, const std::string& name) const { return run(click_, g, name); }
-bool Events::mouseMove(Game& g, const std::string& name) const { return run(move_, g, name); }
-bool Events::change(Game& g, const std::string& name) const { return run(change_, g, name); }
+bool Events::click(Game& g, const std::string& name) const { return run(click_, g, name, true); }
+// A disabled list still feels the pointer (it lets it through to its frame).
+bool Events::mouseMove(Game& g, const std::string& name) const { return run(move_, g, name, false); }
+bool Events::change(Game& g, const std::string& name) const { return run(change_, g, name, true); }
 
 bool Events::dragDrop(Game& g, const std::string& target, const std::string& source) const {
+  if (!reachable(g, source, true) || !reachable(g, target, false)) return false;
   auto [base, index] = SplitElementName(target);
   auto it = drop_.find(base);
   if (it == drop_.end() || !it->second) return false;

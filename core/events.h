@@ -22,7 +22,8 @@ class Events {
   void onChange(const std::string& base, Handler h) { change_[base] = std::move(h); }
   void onDragDrop(const std::string& base, DropHandler h) { drop_[base] = std::move(h); }
 
-  /// Each returns true when a handler ran. Names are full element names: "Image11(2)".
+  /// Each returns true when a handler ran. Names are full element names: "Image11(2)". Hidden
+  /// elements take no event, disabled ones no click, change or drag.
   bool click(Game& g, const std::string& name) const;
   bool mouseMove(Game& g, const std::string& name) const;
   bool change(Game& g, const std::string& name) const;
@@ -31,7 +32,7 @@ class Events {
   bool hasClick(const std::string& name) const;
 
  private:
-  static bool run(const std::map<std::string, Handler>& m, Game& g, const std::string& name);
+  static bool run(const std::map<std::string, Handler>& m, Game& g, const std::string& name, bool needEnabled);
   std::map<std::string, Handler> click_, move_, change_;
   std::map<std::string, DropHandler> drop_;
 };

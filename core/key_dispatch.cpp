@@ -3,6 +3,7 @@
 #include "combat/player/combinations.h"
 #include "core/game.h"
 #include "core/pause.h"
+#include "core/screen_owner.h"
 #include "story/dialogue.h"
 #include "world/map_events.h"
 #include "world/movement.h"
@@ -51,9 +52,10 @@ void KeyDown(Game& game, int keyCode) {
     return;
   }
   if (!st.inDialogue) {
-    // No map is live before a game starts or loads, and none while the chapter title card
-    // covers the old map: such keys must not walk, talk, shop or fight.
-    if (!game.session.mapLoaded || s.Frame21.visible) return;
+    // No map is live before a game starts or loads, and none under a panel that waits for the
+    // player (the shop, a level-up, the save or load panel, the title card, ...): such keys must
+    // not walk, talk, shop or fight.
+    if (!MapKeysLive(game)) return;
     if (int d = DirectionOfKey(keyCode); d != 0) Move(game, d);
     if (game.session.conversationPending) {
       game.session.conversationPending = false;

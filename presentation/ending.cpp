@@ -42,12 +42,24 @@ void EndingScrollTick(Game& game) {
   if (credits.top < kCloseShownAbove) game.screen.Command18.show();
 }
 
-void Command18_Click(Game& game) {
+void AbandonEnding(Game& game) {
+  if (!game.screen.Frame22.visible && !game.timers.enabled(TimerId::Timer19)) return;
   game.screen.Frame22.hide();
   game.state.inCombat = false;
   // Nothing scrolls on a closed panel; the clock has no reason to keep ticking.
   game.timers.stop(TimerId::Timer19);
   game.media.send(kOutroTrack, MediaCommand::Stop);
+}
+
+void Command18_Click(Game& game) {
+  AbandonEnding(game);
+  // The story is told: the start menu comes back over its backdrop, as after start-up, and the
+  // finished map takes no more keys.
+  Screen& s = game.screen;
+  game.session.mapLoaded = false;
+  s.Image3.hide();
+  s.Frame14.show();
+  s.Frame2.show();
 }
 
 }  // namespace tq

@@ -8,7 +8,9 @@ struct Game;
 void StartEnding(Game& game);
 /// Timer19: one scroll step of the congratulation text and the credits.
 void EndingScrollTick(Game& game);
-/// "Zamknij": closes the ending.
+/// Ends the ending at once (a load replaces the game): its panel, the scroll and the outro.
+void AbandonEnding(Game& game);
+/// "Zamknij": closes the ending; the start menu comes back.
 void Command18_Click(Game& game);
 
 }  // namespace tq

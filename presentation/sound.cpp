@@ -100,6 +100,10 @@ void StopMusic(Game& game) {
   for (int e = kFight1; e <= kUnderground; ++e) Send(game, e, MediaCommand::Stop);
 }
 
+void SilenceMusic(Game& game) {
+  for (int e = kFight1; e <= kUnderground; ++e) Send(game, e, MediaCommand::Stop);
+}
+
 void PlayChapterMusic(Game& game) {
   switch (game.state.chapter) {
     case 1:
@@ -132,7 +136,7 @@ void ToggleMusic(Game& game) {
   } else {
     st.musicOn = false;
     ShowSoundIndicators(game);
-    for (int e = kFight1; e <= kUnderground; ++e) Send(game, e, MediaCommand::Stop);
+    SilenceMusic(game);
   }
 }
 

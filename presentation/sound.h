@@ -36,6 +36,8 @@ void PlayFightMusic(Game& game);
 void PlayOutro(Game& game);
 /// Sends "stop" to the music elements 7..11.
 void StopMusic(Game& game);
+/// Stops every tune whatever the music switch says (a load, the switch turned off).
+void SilenceMusic(Game& game);
 /// Map music of the current chapter: surface in 1 and 3, underground in 2 and 4.
 void PlayChapterMusic(Game& game);
 void ToggleSound(Game& game);

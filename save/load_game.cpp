@@ -3,10 +3,13 @@
 #include "character/character_sheet.h"
 #include "character/creation.h"
 #include "character/equipment.h"
+#include "combat/enemies/end_of_combat.h"
 #include "core/game.h"
+#include "presentation/ending.h"
 #include "presentation/menus.h"
 #include "presentation/sound.h"
 #include "save/save_panels.h"
+#include "story/dialogue.h"
 #include "world/movement.h"
 
 namespace tq {
@@ -16,12 +19,17 @@ namespace {
 constexpr const char* kLevelUpTitle = "Zdobyłeś poziom!";
 
 // What a loaded game must not inherit from the one it replaces (the pop-up menu reaches the load
-// panel at almost any moment): a pending chapter change would read the next chapter's map over
+// panel at almost any moment): a fight, its end or the ending would go on ticking over the loaded
+// map, and a conversation typing into it; a pending chapter change would read the next chapter's map over
 // the loaded one when its title card expires; a running intro would end in the creation panel;
 // an open character panel would, on "Gotowe", write the attributes on its labels (the old hero's)
 // into the loaded one; an open shop would turn the old merchant's cell of the new map into grass.
 void dropUnfinishedBusiness(Game& game) {
   Screen& s = game.screen;
+  AbandonFight(game);
+  AbandonConversation(game);
+  AbandonEnding(game);
+  CloseMenu(game);
   game.timers.stop(TimerId::Timer18);
   s.Frame21.hide();
   if (game.timers.enabled(TimerId::Timer17) || s.Frame20.visible) {
@@ -44,10 +52,10 @@ void ApplySave(Game& game, const SaveData& d) {
   Screen& s = game.screen;
 
   // 2. No fight, no conversation; the load panel closes.
+  dropUnfinishedBusiness(game);
   st.inCombat = false;
   st.inDialogue = false;
   s.Frame11.hide();
-  dropUnfinishedBusiness(game);
   // 3. The whole map goes under fog; the file says which cells are uncovered.
   st.map.fog.fill(true);
   // 4. The start screen's backdrop and the save panel go.
@@ -89,7 +97,9 @@ void ApplySave(Game& game, const SaveData& d) {
   ShowPotionCounters(game);
   // 9. The four equipment places.
   ShowEquipment(game);
-  // 10. Surface chapters have the map music, the underground ones theirs.
+  // 10. Surface chapters have the map music, the underground ones theirs; with the loaded switch
+  // off, no tune of the old game plays on.
+  SilenceMusic(game);
   if (st.chapter == 1 || st.chapter == 3)
     PlayMapMusic(game);
   else

@@ -1,6 +1,7 @@
 #include "save/save_game.h"
 
 #include "core/game.h"
+#include "core/screen_owner.h"
 #include "save/atomic_write.h"
 #include "save/save_file.h"
 
@@ -12,6 +13,8 @@ SaveResult SaveSlot(Game& game, int slot, std::string* error) {
   // is fogged over and the trigger that ended the chapter is gone, so such a save would strand
   // the hero in a finished chapter.
   if (game.screen.Frame21.visible || game.timers.enabled(TimerId::Timer18)) return SaveResult::ChapterChanging;
+  if (game.state.inCombat || game.state.inDialogue) return SaveResult::Busy;
+  if (LevelUpWaiting(game.screen)) return SaveResult::LevelUpWaiting;
   const std::string bytes = FormatSave(CaptureSave(game.state));
   // A file that could not be loaded again must not replace one that can.
   if (!ParseSave(bytes, error)) return SaveResult::Unloadable;

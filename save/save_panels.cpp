@@ -75,6 +75,12 @@ void Command8_Click(Game& game) {
     case SaveResult::ChapterChanging:
       ShowNotice(game, game.texts.get("save.chapterChanging"));
       break;
+    case SaveResult::LevelUpWaiting:
+      ShowNotice(game, game.texts.get("save.levelUpWaiting"));
+      break;
+    case SaveResult::Busy:
+      ShowNotice(game, game.texts.get("save.busy"));
+      break;
     case SaveResult::Unloadable:
     case SaveResult::WriteFailed:
       ShowNotice(game, game.texts.get("save.failed"));

@@ -31,6 +31,12 @@ void CloseConversation(Game& game) {
   game.timers.stop(TimerId::Timer2);
 }
 
+void AbandonConversation(Game& game) {
+  for (TimerId id : {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3}) game.timers.stop(id);
+  game.screen.Label8.hide();
+  CloseConversation(game);
+}
+
 void RunScriptStep(Game& game) {
   GameState& st = game.state;
   if (ScriptFn script = FindScript(st.chapter, st.talkCell))

@@ -10,6 +10,8 @@ void OpenConversation(Game& game);
 void AdvanceDialogue(Game& game);
 /// Hides the dialogue panel and ends the conversation.
 void CloseConversation(Game& game);
+/// Ends a conversation the player will not finish (a load replaces the game): its timers too.
+void AbandonConversation(Game& game);
 /// Whether a script exists for `cell` in `chapter`.
 bool HasScript(int chapter, int cell);
 

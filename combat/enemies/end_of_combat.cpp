@@ -28,9 +28,9 @@ void VictoryReward(Game& game) {
   GameState& st = game.state;
   Screen& s = game.screen;
 
-  // The blessing's bonus lasted for the fight only.
+  // The blessing's bonus lasted for the fight only; a won fight gives the spell back.
   st.weaponBonus = clampToInt16(st.weaponBonus - st.spellWeaponBonus);
-  if (st.spellWeaponBonus > 0) st.spellUsable[3] = true;
+  if (st.abilities[4]) st.spellUsable[3] = true;
   st.spellWeaponBonus = 0;
   game.timers.stop(TimerId::Timer9);
 
@@ -83,6 +83,27 @@ void ShowDeathPanel(Game& game) {
   game.screen.Frame15.show();
   game.screen.focus = &game.screen.Command13;
   PlayCue(game, Cue::Przegrana2);
+}
+
+void AbandonFight(Game& game) {
+  GameState& st = game.state;
+  Screen& s = game.screen;
+  Timers& t = game.timers;
+  for (TimerId id : {TimerId::Timer4, TimerId::Timer5, TimerId::Timer6, TimerId::Timer7, TimerId::Timer8,
+                     TimerId::Timer9, TimerId::Timer12, TimerId::Timer14})
+    t.stop(id);
+  for (int i = 0; i < 3; ++i) {
+    t.stop(ParalysisTimer(i));
+    s.Shape5[i].hide();
+  }
+  // The blessing belonged to the abandoned fight: its bonus must not be taken from another weapon.
+  st.weaponBonus = clampToInt16(st.weaponBonus - st.spellWeaponBonus);
+  st.spellWeaponBonus = 0;
+  s.Image8[3].hide();
+  for (Element* panel : {&s.Frame7, &s.Frame8, &s.Frame15}) panel->hide();
+  if (s.focus == &s.Command13) s.focus = nullptr;
+  st.inCombat = false;
+  ClearEnemySlots(game);
 }
 
 void DeathPanelLoad(Game& game) {

@@ -21,5 +21,8 @@ void DeathPanelLoad(Game& game);
 void ReturnToDeathPanel(Game& game);
 /// Sets the seven per-slot enemy fields of all three slots to 0.
 void ClearEnemySlots(Game& game);
+/// Ends a fight that will not be finished (a load replaces the game): its timers, panels, the
+/// blessing's bonus and `inCombat`.
+void AbandonFight(Game& game);
 
 }  // namespace tq

@@ -5,6 +5,7 @@
 #include "combat/enemies/enemy_roster.h"
 #include "combat/player/combat_screen.h"
 #include "core/game.h"
+#include "presentation/menus.h"
 #include "presentation/sound.h"
 
 namespace tq {
@@ -54,6 +55,8 @@ const FixedFight* findFixedFight(const Game& game, int code) {
 void commonStart(Game& game, const ColourScheme& scheme) {
   GameState& st = game.state;
   st.enemyReward = {0, 0, 0};
+  // The corner menu's entries lie above every panel: none may stay clickable over the fight.
+  CloseMenu(game);
   game.screen.Image9.picture = game.screen.Image16[scheme.hitFlash].picture;
   st.inCombat = true;
   PlayFightMusic(game);

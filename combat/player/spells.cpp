@@ -1,4 +1,6 @@
 // The four spells. The key handler resets every combination after each of them.
+#include <algorithm>
+
 #include "combat/enemies/attack_cycle.h"
 #include "combat/player/combat_actions.h"
 #include "combat/player/combat_screen.h"
@@ -103,8 +105,12 @@ void CastParalysis(Game& game) {
 void CastBlessing(Game& game) {
   GameState& st = game.state;
   ShowHitFlash(game, game.screen.Image7);
-  st.spellWeaponBonus = clampToInt16(st.spellItemBonus + st.intelligence - Int(st.level * game.Rnd()));
-  st.weaponBonus = clampToInt16(st.weaponBonus + st.spellWeaponBonus);
+  // A strong hero of little intelligence may draw a bonus below nothing: it counts as nothing,
+  // for a spell that strengthens never weakens. What the fight takes back is what was added.
+  const int64_t bonus = std::max<int64_t>(0, st.spellItemBonus + st.intelligence - Int(st.level * game.Rnd()));
+  const int16_t before = st.weaponBonus;
+  st.weaponBonus = clampToInt16(st.weaponBonus + bonus);
+  st.spellWeaponBonus = clampToInt16(st.spellWeaponBonus + (st.weaponBonus - before));
   // Not offered again until a won fight takes the bonus back.
   st.spellUsable[3] = false;
   spendMana(game, st.spellManaCost[3]);

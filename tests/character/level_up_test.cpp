@@ -27,6 +27,7 @@ TEST(LevelUp, ThresholdsGrowBy100TimesTheNewLevel) {
     if (t.game.screen.Frame19.visible) {
       const int choice[] = {7, 3, 2};  // Nauka, Paraliż, Ognista kula at levels 3, 6, 9
       t.game.screen.List3.selected = choice[(level + 1) / 3 - 1];
+      t.click("List3");
       t.click("Command17");
     }
     t.click("Command5");

@@ -62,6 +62,7 @@ TEST(Reward, BlessingIsTakenBackAndOfferedAgain) {
   f.st().weaponBonus = 28;
   f.st().spellWeaponBonus = 18;
   f.st().spellUsable[3] = false;
+  f.st().abilities[4] = true;
   rewardWith(f, {0, 10, 0}, 0.0);
   EXPECT_EQ(f.st().weaponBonus, 10);
   EXPECT_EQ(f.st().spellWeaponBonus, 0);
