@@ -4,6 +4,7 @@
 #include "combat/enemies/end_of_combat.h"
 #include "combat/enemies/fight_setup.h"
 #include "core/game.h"
+#include "core/screen_owner.h"
 #include "core/subsystems.h"
 #include "presentation/ending.h"
 #include "presentation/sound.h"
@@ -46,9 +47,9 @@ void SetVictoryFlags(GameState& st, int cell) {
 
 void EncounterCheck(Game& game) {
   GameState& st = game.state;
-  // No fight on a map that is not live, under the title card, over a running fight or over a
-  // conversation that this very key has opened.
-  if (!game.session.mapLoaded || game.screen.Frame21.visible || st.inCombat || st.inDialogue) return;
+  // No fight on a map that is not live, under a panel (the title card, or the shop this very step
+  // has opened), over a running fight or over a conversation that this very key has opened.
+  if (!MapKeysLive(game)) return;
   for (const MonsterKind& monster : kMonsters) {
     for (int d : kNeighbours) {
       // A cell across a row end is not next to the hero.

@@ -357,7 +357,7 @@ std::string WholeGame::randomLine() {
 
 // Random sequences from random moments of real games; every invariant after every step.
 TEST(WholeGame, InvariantsHoldUnderRandomPlay) {
-  const int sequences = EnvOr("TAPQUEST_MODEL_SEQUENCES", 60);
+  const int sequences = EnvOr("TAPQUEST_MODEL_SEQUENCES", 300);
   const int steps = EnvOr("TAPQUEST_MODEL_STEPS", 200);
   std::mt19937_64 rng(EnvOr("TAPQUEST_MODEL_SEED", 1));
   long long total = 0;
