@@ -80,21 +80,23 @@ TEST(OneModeAtATime, WhatAPlayerDidSurvivesEveryMeetingOfScreens) {
          EXPECT_EQ(r.element("Label3(0)")["top"], r.element("Label4(0)")["top"]);
          EXPECT_EQ(r.state()["level"], 2);
        }},
-      {"a fight cannot start under the load panel, and a load ends a fight under the corner menu",
-       std::string(kNewHero) + kSaveSlot0 + "move Label37\nclick Label39\ncell 67 15\nkey Space\nclick Command10\n" +
-           "move Label37\nkey Space\n",
+      {"a fight cannot start under the load panel, and the load leaves no fight running",
+       std::string(kNewHero) + kSaveSlot0 +
+           "move Label37\nclick Label39\ncell 67 15\nkey Space\nselect List2 0\nclick Command9\n",
        [](ScriptRun& r) {
-         EXPECT_TRUE(r.state()["inCombat"]);
-         for (const char* entry : {"Label38", "Label39", "Label40", "Label46"})
-           EXPECT_FALSE(r.element(entry)["visible"]) << entry << " clickable over the fight";
-         // The death panel's load is the one way out of a fight into another game.
-         r.run("set life 1\nset armourBonus -30000\nwait 30000\nclick Command12\nselect List2 0\nclick Command9\n");
          auto st = r.state();
          EXPECT_FALSE(st["inCombat"]);
          EXPECT_FALSE(r.element("Frame7")["visible"]);
          for (const char* t : {"Timer4", "Timer5", "Timer6", "Timer7", "Timer8", "Timer14"})
            EXPECT_FALSE(st["timers"][t]) << t;
          EXPECT_EQ(st["map"][67], 11);
+       }},
+      {"a fight's start leaves no corner menu entry clickable over it",
+       std::string(kNewHero) + "cell 67 15\nmove Label37\nkey Space\n",
+       [](ScriptRun& r) {
+         EXPECT_TRUE(r.state()["inCombat"]);
+         for (const char* entry : {"Label38", "Label39", "Label40", "Label46"})
+           EXPECT_FALSE(r.element(entry)["visible"]) << entry << " clickable over the fight";
        }},
       {"a blessing of a lost fight is gone after a load from the death panel",
        std::string(kNewHero) + "set weaponBonus 5\n" + kSaveSlot0 +
