@@ -10,6 +10,7 @@
 #include "presentation/intro.h"
 #include "presentation/menus.h"
 #include "presentation/quit_question.h"
+#include "presentation/sound.h"
 #include "presentation/start_menu.h"
 
 namespace tq {
@@ -141,6 +142,16 @@ void layOutMenu(Game& game) {
     // Both switches start on (start-up turns sound and music on after this).
     ring.borderColor = {0, 192, 0};
     ring.fill = FillStyle::Transparent;
+    // The loudness under the switch: a dark track and its golden filled part.
+    const std::string index = "(" + std::to_string(i) + ")";
+    Element& track = s.addExtra("VolumeTrack" + index, nullptr, ElementKind::Shape, &ring);
+    track.move(ring.left, ring.top + ring.height + 30, ring.width, 60);
+    track.back = {40, 32, 24};
+    track.borderColor = {120, 100, 70};
+    Element& level = s.addExtra("Volume" + index, nullptr, ElementKind::Shape, &track);
+    level.move(track.left, track.top, track.width, track.height);
+    level.back = kGold;
+    level.borderColor = kGold;
   }
 }
 
@@ -230,6 +241,15 @@ void registerHandlers(Game& game) {
   onLiveClick(game, "Label44", [](Game& g, int) { Label44_Click(g); });
   // The indicator's ring around a caption is part of its switch.
   onLiveClick(game, "Shape4", [](Game& g, int i) { i == 0 ? Label43_Click(g) : Label44_Click(g); });
+  // The wheel over a switch, its ring or its bar sets the loudness beside it.
+  auto volume = [&ev](const std::string& base, int fixed) {
+    ev.onWheel(base, [fixed](Game& g, int i, int notches) {
+      StepVolume(g, (fixed >= 0 ? fixed : i) == 0 ? VolumeKind::Effects : VolumeKind::Music, notches);
+    });
+  };
+  volume("Label43", 0);
+  volume("Label44", 1);
+  for (const char* arrayed : {"Shape4", "VolumeTrack", "Volume"}) volume(arrayed, -1);
 
   onLiveClick(game, "Option2", Option2_Click);
   ev.onChange("HScroll1", [](Game& g, int) { HScroll1_Change(g); });
@@ -252,6 +272,7 @@ void InstallPresentation(Game& game) {
   LayOutIntroPanel(game);
   layOutEnding(game);
   registerHandlers(game);
+  ShowVolumeLevels(game);
 }
 
 }  // namespace tq
