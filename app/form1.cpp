@@ -182,7 +182,7 @@ void Form1::afterEvent(bool paintNow) {
   updateChanged(paintNow);
 }
 
-void Form1::updateChanged(bool now) {
+QRegion Form1::changedRegion() {
   const std::vector<QRectF> changed =
       tracker_.changes(game_, kScene, [this](const Element& e) { return drawnArea(e); });
   QRegion region;
@@ -191,6 +191,11 @@ void Form1::updateChanged(bool now) {
     // A border's pen reaches a little past its element.
     region += px.toAlignedRect().adjusted(-2, -2, 2, 2);
   }
+  return region;
+}
+
+void Form1::updateChanged(bool now) {
+  const QRegion region = changedRegion();
   if (region.isEmpty()) {
     // Nothing to show: a key without a visible effect leaves nothing waiting for a paint.
     if (now && !pendingKeys_.empty()) pendingKeys_.pop_back();

@@ -36,6 +36,9 @@ class Form1 : public QWidget {
   /// Whole steps only: the scene grows by whole factors, every art pixel the same size.
   void setWholeSteps(bool on);
   bool wholeSteps() const { return settings_.wholeSteps; }
+  /// The part of the window (pixels) that looks different since the last call; the whole window
+  /// the first time and after a resize.
+  QRegion changedRegion();
 
   /// Logical client size in twips at 1x.
   static constexpr int kTwipsWide = 11900;
