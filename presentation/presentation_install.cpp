@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/subsystems.h"
+#include "core/text_layout.h"
 #include "presentation/difficulty.h"
 #include "presentation/ending.h"
 #include "presentation/intro.h"
@@ -43,24 +44,6 @@ Element& button(Element& e, const std::string& caption, int left, int top, int w
   e.move(left, top, width, height);
   e.fontSize = fontSize;
   return e;
-}
-
-// Lines a word-wrapped text takes in a column about `charsPerLine` characters wide.
-int wrappedLines(const std::string& text, int charsPerLine) {
-  int lines = 0;
-  int chars = 0;
-  auto endLine = [&] {
-    lines += chars == 0 ? 1 : (chars + charsPerLine - 1) / charsPerLine;
-    chars = 0;
-  };
-  for (unsigned char c : text) {
-    if (c == '\n')
-      endLine();
-    else if ((c & 0xC0) != 0x80)
-      ++chars;  // count characters, not UTF-8 bytes
-  }
-  endLine();
-  return lines;
 }
 
 // The window lets the pointer reach only elements that are shown and enabled; the runner can
@@ -203,15 +186,18 @@ void layOutEnding(Game& game) {
   s.Frame22.back = {255, 140, 0};
   s.Frame22.border = true;
   s.Frame22.borderColor = {150, 70, 0};
-  Element& congratulation = label(s.Label57, game.texts.get("ending.congratulation"), 120, 3600, 3135, 5400, 8);
+  Element& congratulation = label(s.Label57, game.texts.get("ending.congratulation"), 120, 3600, 3135, 0, 8);
   Element& credits = label(s.Label58, "", 120, 3600, 3135, 0, 8);
-  credits.height = 200 * wrappedLines(game.texts.get("ending.credits"), 32) + 400;
   for (Element* e : {&congratulation, &credits}) {
     e->wordWrap = true;
     e->align = Align::Center;
     e->fore = {40, 16, 0};
   }
   congratulation.bold = true;
+  // Each label is as tall as its text: the congratulation must be gone above the panel once it
+  // rests at -4000, before the credits climb past it.
+  congratulation.height = WrappedTextHeight(congratulation.caption, congratulation.width, 8, true);
+  credits.height = WrappedTextHeight(game.texts.get("ending.credits"), credits.width, 8, false);
   Element& mark = label(game.screen.addExtra("EndingMark", &s.Frame22, ElementKind::Label),
                         game.texts.get("ending.mark"), 3375, 360, 1305, 1800, 14);
   mark.bold = true;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QSettings>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "core/key_dispatch.h"
 #include "core/logging_media.h"
 #include "core/startup.h"
+#include "core/text_layout.h"
 
 namespace tq {
 namespace {
@@ -88,6 +90,27 @@ TEST(Window, ChangedRegionCoversEveryChangedPixel) {
     check("corner menu");
     w.game.advanceBy(1500);
     check("corner menu closed");
+  }
+}
+
+// The core lays out the ending's labels without a font engine; the window must break their lines
+// exactly there, or a label's height would not be its text's.
+TEST(TextLayout, LineCountsMatchTheWindowsFont) {
+  Window w(QSize(793, 577));
+  for (const char* key : {"ending.congratulation", "ending.credits", "quit.plea", "intro.line.19"}) {
+    const std::string text = w.game.texts.get(key);
+    for (bool bold : {false, true}) {
+      for (int width : {3135, 4320, 2000}) {
+        QFont f("DejaVu Sans");
+        f.setPixelSize(160);  // 8 points, as the window sets it
+        f.setBold(bold);
+        const QFontMetricsF fm(f);
+        const QRectF box = fm.boundingRect(QRectF(0, 0, width - 60, 1e6), Qt::TextWordWrap | Qt::AlignTop,
+                                           QString::fromStdString(text));
+        const int qtLines = static_cast<int>(std::lround(box.height() / fm.lineSpacing()));
+        EXPECT_EQ(WrappedLineCount(text, width, 8, bold), qtLines) << key << (bold ? " bold " : " ") << width;
+      }
+    }
   }
 }
 
