@@ -188,7 +188,7 @@ class AudioEngine final : public Media {
     bool playing = false;
     while (!quit_) {
       const auto due = [this] { return quit_ || !queue_.empty(); };
-      if (playing || warmPending_)
+      if (playing)
         wake_.wait_for(lock, kTick, due);
       else
         wake_.wait(lock, due);  // nothing plays: asleep until the game sends something
@@ -212,8 +212,10 @@ class AudioEngine final : public Media {
       // Positions first, then the mark that they include these commands.
       for (const Command& c : batch) shared_[c.element].applied.store(c.seq, std::memory_order_release);
       batch.clear();
-      if (warmPending_ || synths_.wantsSpare()) {  // after the batch, so loading delays no command
-        warmPending_ = false;
+      // The soundfont is loaded when the first tune starts (the start menu and the intro need none);
+      // a spare synthesiser, made after the batch so that it delays no command, saves the next tune
+      // (the fight music over a paused map tune) the wait.
+      if (synths_.wantsSpare()) {
         synths_.warm();
       }
       lock.lock();
@@ -236,7 +238,6 @@ class AudioEngine final : public Media {
         v.reset();
         if (!c.media) break;
         if (c.media->stream) {
-          if (c.media->midi && !warmed_) warmPending_ = warmed_ = true;
           v = std::make_unique<StreamVoice>(std::move(c.media->stream), c.media->lengthMs);
         } else {
           v = std::make_unique<StaticVoice>(c.media->whole);
@@ -268,7 +269,6 @@ class AudioEngine final : public Media {
     g.fill(1.f);
     return g;
   }();
-  bool warmed_ = false, warmPending_ = false;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::vector<Command> queue_;
