@@ -387,11 +387,11 @@ const QPixmap& Form1::picture(const std::string& key) {
   return *pictures_.insert(k, pm);
 }
 
-void Form1::drawPicture(QPainter& p, const QRectF& twips, const std::string& key, const QPixmap& art) {
+void Form1::drawPicture(QPainter& p, const QRectF& twips, const QPixmap& art) {
   const qreal dpr = devicePixelRatioF();
   const QRect at = DevicePlace(p, twips, dpr);
   if (at.isEmpty() || art.isNull()) return;
-  const QPixmap& pm = sharp_.get(QString::fromStdString(key), art, at.size(), dpr);
+  const QPixmap& pm = sharp_.get(art, at.size(), dpr);
   // Drawn unscaled on whole device pixels: the scaling is already in the picture.
   const QTransform t = p.transform();
   p.resetTransform();
@@ -418,7 +418,7 @@ void Form1::drawMap(QPainter& p, const std::vector<QRectF>& dirty) {
       continue;
     }
     const std::string key = "tile/" + std::to_string(m.picture[cell]);
-    drawPicture(p, r, key, picture(key));
+    drawPicture(p, r, picture(key));
   }
 }
 
@@ -471,7 +471,7 @@ void Form1::drawElement(QPainter& p, const Element& e) {
       if (!pm.isNull()) {
         QRectF target = r;
         if (e.width <= 0 || e.height <= 0) target.setSize(QSizeF(pm.width() * 15.0, pm.height() * 15.0));
-        drawPicture(p, target, e.picture, pm);
+        drawPicture(p, target, pm);
       }
       if (e.sunken) bevel(p, r, true);
       break;
@@ -591,7 +591,7 @@ void Form1::paintEvent(QPaintEvent* pe) {
     drawMap(p, dirty);
   } else if (const QPixmap& backdrop = picture("backdrop/title"); !backdrop.isNull()) {
     // Before any map: dusk over the king's land behind the start menu and the intro.
-    drawPicture(p, QRectF(0, 0, kMapColumns * kCellTwips, kMapRows * kCellTwips), "backdrop/title", backdrop);
+    drawPicture(p, QRectF(0, 0, kMapColumns * kCellTwips, kMapRows * kCellTwips), backdrop);
   }
   for (const Element* e : game_.screen.all()) {
     if (e == &game_.screen.Form1 || !e->shown()) continue;

@@ -73,7 +73,7 @@ class Form1 : public QWidget {
   void drawMap(QPainter& p, const std::vector<QRectF>& dirty);
   void drawElement(QPainter& p, const Element& e);
   /// Draws a picture into a scene rectangle the sharp way, snapped to whole device pixels.
-  void drawPicture(QPainter& p, const QRectF& twips, const std::string& key, const QPixmap& art);
+  void drawPicture(QPainter& p, const QRectF& twips, const QPixmap& art);
   /// The scene rectangle an element covers when drawn.
   QRectF drawnArea(const Element& e);
   /// Asks for a repaint of what changed since the last paint.

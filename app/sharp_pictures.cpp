@@ -19,9 +19,8 @@ QImage SharpScaled(const QImage& art, QSize size) {
   return grown.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-const QPixmap& SharpPictures::get(const QString& key, const QPixmap& art, QSize size, qreal dpr) {
-  const QString id =
-      key + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
+const QPixmap& SharpPictures::get(const QPixmap& art, QSize size, qreal dpr) {
+  const Id id{art.cacheKey(), static_cast<quint32>(size.width()) << 16 | static_cast<quint32>(size.height() & 0xFFFF)};
   auto it = cache_.find(id);
   if (it != cache_.end()) return *it;
   QPixmap pm = QPixmap::fromImage(SharpScaled(art.toImage(), size));

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
-#include <QString>
+#include <utility>
 
 namespace tq {
 
@@ -17,13 +17,16 @@ QImage SharpScaled(const QImage& art, QSize size);
 /// until the window's scale changes.
 class SharpPictures {
  public:
-  /// `art` (known as `key`) at exactly `size` device pixels, for a screen of pixel ratio `dpr`.
-  const QPixmap& get(const QString& key, const QPixmap& art, QSize size, qreal dpr);
+  /// `art` at exactly `size` device pixels, for a screen of pixel ratio `dpr`.
+  const QPixmap& get(const QPixmap& art, QSize size, qreal dpr);
   /// Forgets every scaled picture (the scale changed).
   void clear() { cache_.clear(); }
 
  private:
-  QHash<QString, QPixmap> cache_;
+  /// The picture (its cache key) and the size it is wanted at: found without building a string,
+  /// as the map's 660 cells are drawn.
+  using Id = std::pair<qint64, quint32>;
+  QHash<Id, QPixmap> cache_;
 };
 
 }  // namespace tq
