@@ -1,11 +1,22 @@
 #include "app/form1.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QSettings>
+#include <QSlider>
 #include <QToolTip>
+#include <QWheelEvent>
+#include <QWidgetAction>
+#include <QWindow>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +24,7 @@
 #include "app/key_mapping.h"
 #include "core/key_dispatch.h"
 #include "core/pause.h"
+#include "presentation/sound.h"
 
 namespace tq {
 
@@ -20,14 +32,23 @@ namespace {
 
 QColor qc(const Rgb& c) { return QColor(c.r, c.g, c.b); }
 
-// The part of the window where an element can be seen: a panel clips what lies on it, as a
-// frame does, so text scrolling past a panel's edge (the credits) or a shrinking panel's content
-// (the intro) stays inside. Unsized panels do not clip.
-QRectF visibleArea(const Element& e) {
-  QRectF area(0, 0, Form1::kTwipsWide, Form1::kTwipsHigh);
-  for (const Element* p = e.parent; p != nullptr; p = p->parent)
-    if (p->width > 0 && p->height > 0) area &= QRectF(p->absLeft(), p->absTop(), p->width, p->height);
-  return area;
+const QRectF kScene(0, 0, Form1::kTwipsWide, Form1::kTwipsHigh);
+
+/// Whether a scene rectangle meets any of the rectangles to repaint.
+bool Touches(const std::vector<QRectF>& dirty, const QRectF& r) {
+  for (const QRectF& d : dirty)
+    if (d.intersects(r)) return true;
+  return false;
+}
+
+QRectF visibleArea(const Element& e) { return VisibleArea(e, kScene); }
+
+/// Where a scene rectangle lands in whole device pixels under the painter's transform.
+QRect DevicePlace(const QPainter& p, const QRectF& twips, qreal dpr) {
+  const QRectF px = p.transform().mapRect(twips);
+  const QPoint a(qRound(px.left() * dpr), qRound(px.top() * dpr));
+  const QPoint b(qRound(px.right() * dpr), qRound(px.bottom() * dpr));
+  return QRect(a, QSize(b.x() - a.x(), b.y() - a.y()));
 }
 
 // Draws a one-pixel 3D bevel: raised (light top-left) or sunken (dark top-left).
@@ -43,12 +64,20 @@ void bevel(QPainter& p, const QRectF& r, bool sunken) {
 
 }  // namespace
 
-Form1::Form1(Game& game, Recorder* recorder, QWidget* parent) : QWidget(parent), game_(game), recorder_(recorder) {
+Form1::Form1(Game& game, Recorder* recorder, QSettings* store, QWidget* parent)
+    : QWidget(parent), game_(game), store_(store), recorder_(recorder) {
   setWindowTitle(QString::fromStdString(game_.screen.Form1.caption));
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
+  // Only what changed is painted; the rest of the window keeps what it shows.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   resize(kTwipsWide / 15, kTwipsHigh / 15);
   setMinimumSize(kTwipsWide / 30, kTwipsHigh / 30);
+  if (store_) {
+    settings_ = LoadWindowSettings(*store_);
+    SetVolume(game_, VolumeKind::Effects, settings_.effectsVolume);
+    SetVolume(game_, VolumeKind::Music, settings_.musicVolume);
+  }
 
   nameEntry_ = new QLineEdit(this);
   nameEntry_->hide();
@@ -73,6 +102,52 @@ Form1::Form1(Game& game, Recorder* recorder, QWidget* parent) : QWidget(parent),
   armClock();
   syncWidgets();
   QTimer::singleShot(0, this, [this] { afterEvent(); });
+}
+
+Form1::~Form1() = default;
+
+void Form1::showAsRemembered() {
+  const QSize scene(kTwipsWide / 15, kTwipsHigh / 15);
+  if (!settings_.geometry.isEmpty()) {
+    setGeometry(settings_.geometry);
+    // A screen that has gone since (a second monitor) must not keep the window out of sight.
+    const QScreen* on = QGuiApplication::screenAt(settings_.geometry.center());
+    if (!on) setGeometry(FirstWindowGeometry(QGuiApplication::primaryScreen()->availableGeometry(), scene));
+  } else if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+    setGeometry(FirstWindowGeometry(primary->availableGeometry(), scene));
+  }
+  if (settings_.fullScreen)
+    showFullScreen();
+  else if (settings_.maximized)
+    showMaximized();
+  else
+    show();
+  // A move to a screen of another pixel ratio needs the pictures scaled anew.
+  if (QWindow* w = windowHandle()) connect(w, &QWindow::screenChanged, this, [this] { resizeEvent(nullptr); });
+}
+
+void Form1::setWholeSteps(bool on) {
+  settings_.wholeSteps = on;
+  resizeEvent(nullptr);
+  update();
+  rememberSettings();
+}
+
+void Form1::toggleFullScreen() {
+  setWindowState(windowState() ^ Qt::WindowFullScreen);
+  rememberSettings();
+}
+
+void Form1::rememberSettings() {
+  if (!store_) return;
+  const Qt::WindowStates st = windowState();
+  settings_.fullScreen = st & Qt::WindowFullScreen;
+  settings_.maximized = st & Qt::WindowMaximized;
+  if (!(st & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized)) && isVisible())
+    settings_.geometry = geometry();
+  settings_.effectsVolume = game_.session.effectsVolume;
+  settings_.musicVolume = game_.session.musicVolume;
+  SaveWindowSettings(*store_, settings_);
 }
 
 int64_t Form1::gameNow() const {
@@ -104,10 +179,32 @@ void Form1::afterEvent(bool paintNow) {
   syncWidgets();
   armClock();
   // A key's effect is painted before the next event is taken, so nothing typed waits on screen.
-  if (paintNow)
-    repaint();
+  updateChanged(paintNow);
+}
+
+QRegion Form1::changedRegion() {
+  const std::vector<QRectF> changed =
+      tracker_.changes(game_, kScene, [this](const Element& e) { return drawnArea(e); });
+  QRegion region;
+  for (const QRectF& r : changed) {
+    const QRectF px(origin_ + r.topLeft() * (scale_ / 15.0), r.size() * (scale_ / 15.0));
+    // A border's pen reaches a little past its element.
+    region += px.toAlignedRect().adjusted(-2, -2, 2, 2);
+  }
+  return region;
+}
+
+void Form1::updateChanged(bool now) {
+  const QRegion region = changedRegion();
+  if (region.isEmpty()) {
+    // Nothing to show: a key without a visible effect leaves nothing waiting for a paint.
+    if (now && !pendingKeys_.empty()) pendingKeys_.pop_back();
+    return;
+  }
+  if (now)
+    repaint(region);
   else
-    update();
+    update(region);
 }
 
 void Form1::record(const std::string& command) {
@@ -115,6 +212,7 @@ void Form1::record(const std::string& command) {
 }
 
 void Form1::closeEvent(QCloseEvent* e) {
+  rememberSettings();
   if (recorder_) recorder_->close(game_.timers.now());
   QWidget::closeEvent(e);
 }
@@ -137,7 +235,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     const bool altEnter =
         (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && (ke->modifiers() & Qt::AltModifier);
     if (ke->key() == Qt::Key_F12 || altEnter) {
-      if (!ke->isAutoRepeat()) setWindowState(windowState() ^ Qt::WindowFullScreen);
+      if (!ke->isAutoRepeat()) toggleFullScreen();
       return true;
     }
     // The name entry types its text; the game still sees the key (no map is live there).
@@ -169,11 +267,73 @@ bool Form1::event(QEvent* e) {
 }
 
 void Form1::resizeEvent(QResizeEvent*) {
+  const qreal dpr = devicePixelRatioF();
   double s = std::min(width() * 15.0 / kTwipsWide, height() * 15.0 / kTwipsHigh);
-  // Whole steps keep every pixel of the pixel art the same size.
-  scale_ = s >= 1.0 ? std::floor(s) : s;
-  origin_ = QPointF((width() - kTwipsWide / 15.0 * scale_) / 2, (height() - kTwipsHigh / 15.0 * scale_) / 2);
+  // Whole steps count device pixels: on a screen of ratio 2, "1.5x" is three device pixels an art pixel.
+  if (settings_.wholeSteps && s * dpr >= 1.0) s = std::floor(s * dpr + 1e-9) / dpr;
+  scale_ = s;
+  // The scene starts on a whole device pixel, so the art's pixel edges fall on the screen's.
+  auto snap = [dpr](double v) { return std::round(v * dpr) / dpr; };
+  origin_ =
+      QPointF(snap((width() - kTwipsWide / 15.0 * scale_) / 2), snap((height() - kTwipsHigh / 15.0 * scale_) / 2));
+  sharp_.clear();
+  tracker_.forgetAll();
   syncWidgets();
+}
+
+void Form1::wheelEvent(QWheelEvent* we) {
+  Element* e = elementAt(toTwips(we->position()));
+  // A touchpad sends small steps: they add up to whole notches.
+  wheelPartial_ += we->angleDelta().y();
+  const int notches = wheelPartial_ / 120;
+  wheelPartial_ %= 120;
+  if (!e || notches == 0) return;
+  game_.timers.advanceTo(game_, gameNow());
+  if (!game_.events.wheel(game_, e->name, notches)) return;
+  record("wheel " + e->name + " " + std::to_string(notches));
+  rememberSettings();
+  afterEvent();
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* ce) {
+  auto text = [this](const char* key) { return QString::fromStdString(game_.texts.get(key)); };
+  QMenu menu(this);
+  QAction* full = menu.addAction(text("window.fullScreen"));
+  full->setCheckable(true);
+  full->setChecked(isFullScreen());
+  QAction* whole = menu.addAction(text("window.wholeSteps"));
+  whole->setCheckable(true);
+  whole->setChecked(settings_.wholeSteps);
+  menu.addSeparator();
+  // The two loudness levels as sliders; the switches beside them keep their meaning.
+  auto slider = [&](const char* caption, VolumeKind kind, int percent) {
+    auto* row = new QWidget(&menu);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(12, 4, 12, 4);
+    layout->addWidget(new QLabel(text(caption), row));
+    auto* s = new QSlider(Qt::Horizontal, row);
+    s->setRange(0, 100);
+    s->setSingleStep(kVolumeStep);
+    s->setPageStep(kVolumeStep);
+    s->setValue(percent);
+    s->setMinimumWidth(140);
+    layout->addWidget(s);
+    connect(s, &QSlider::valueChanged, this, [this, kind](int v) {
+      game_.timers.advanceTo(game_, gameNow());
+      SetVolume(game_, kind, v);
+      record(std::string("volume ") + (kind == VolumeKind::Music ? "music " : "effects ") + std::to_string(v));
+      afterEvent();
+    });
+    auto* action = new QWidgetAction(&menu);
+    action->setDefaultWidget(row);
+    menu.addAction(action);
+  };
+  slider("window.effectsVolume", VolumeKind::Effects, game_.session.effectsVolume);
+  slider("window.musicVolume", VolumeKind::Music, game_.session.musicVolume);
+  QAction* chosen = menu.exec(ce->globalPos());
+  if (chosen == full) toggleFullScreen();
+  if (chosen == whole) setWholeSteps(whole->isChecked());
+  rememberSettings();
 }
 
 QPointF Form1::toTwips(QPointF px) const { return (px - origin_) * (15.0 / scale_); }
@@ -203,7 +363,11 @@ void Form1::syncWidgets() {
     if (!movie_) {
       auto path = game_.files.find(b.picture, "media");
       movie_ = new QMovie(QString::fromStdString(path.string()), QByteArray(), this);
-      connect(movie_, &QMovie::frameChanged, this, [this] { update(); });
+      connect(movie_, &QMovie::frameChanged, this, [this] {
+        // Only the picture's own place is repainted.
+        const QRectF r = toPixels(game_.screen.WebBrowser1);
+        update(r.toAlignedRect().adjusted(-1, -1, 1, 1));
+      });
       movie_->start();
     }
   } else if (movie_) {
@@ -223,16 +387,38 @@ const QPixmap& Form1::picture(const std::string& key) {
   return *pictures_.insert(k, pm);
 }
 
-void Form1::drawMap(QPainter& p) {
+void Form1::drawPicture(QPainter& p, const QRectF& twips, const QPixmap& art) {
+  const qreal dpr = devicePixelRatioF();
+  const QRect at = DevicePlace(p, twips, dpr);
+  if (at.isEmpty() || art.isNull()) return;
+  const QPixmap& pm = sharp_.get(art, at.size(), dpr);
+  // Drawn unscaled on whole device pixels: the scaling is already in the picture.
+  const QTransform t = p.transform();
+  p.resetTransform();
+  p.drawPixmap(QPointF(at.topLeft()) / dpr, pm);
+  p.setTransform(t);
+}
+
+QRectF Form1::drawnArea(const Element& e) {
+  QRectF r(e.absLeft(), e.absTop(), e.width, e.height);
+  if (e.kind == ElementKind::Image && (e.width <= 0 || e.height <= 0) && !e.picture.empty()) {
+    const QPixmap& pm = picture(e.picture);
+    r.setSize(QSizeF(pm.width() * 15.0, pm.height() * 15.0));
+  }
+  return r;
+}
+
+void Form1::drawMap(QPainter& p, const std::vector<QRectF>& dirty) {
   const MapGrid& m = game_.state.map;
   for (int cell = 0; cell < kMapCells; ++cell) {
     QRectF r(cell % kMapColumns * kCellTwips, cell / kMapColumns * kCellTwips, 375, 375);
+    if (!Touches(dirty, r)) continue;
     if (m.fog[cell]) {
       p.fillRect(r, Qt::black);
       continue;
     }
-    const QPixmap& pm = picture("tile/" + std::to_string(m.picture[cell]));
-    if (!pm.isNull()) p.drawPixmap(r, pm, pm.rect());
+    const std::string key = "tile/" + std::to_string(m.picture[cell]);
+    drawPicture(p, r, picture(key));
   }
 }
 
@@ -285,7 +471,7 @@ void Form1::drawElement(QPainter& p, const Element& e) {
       if (!pm.isNull()) {
         QRectF target = r;
         if (e.width <= 0 || e.height <= 0) target.setSize(QSizeF(pm.width() * 15.0, pm.height() * 15.0));
-        p.drawPixmap(target, pm, pm.rect());
+        drawPicture(p, target, pm);
       }
       if (e.sunken) bevel(p, r, true);
       break;
@@ -371,33 +557,48 @@ void Form1::drawElement(QPainter& p, const Element& e) {
     }
     case ElementKind::Browser:
       if (movie_) {
-        QPixmap frame = movie_->currentPixmap();
-        if (!frame.isNull()) p.drawPixmap(r, frame, frame.rect());
+        // The intro's frames change as it plays: scaled as they come, not kept.
+        const qreal dpr = devicePixelRatioF();
+        const QRect at = DevicePlace(p, r, dpr);
+        QPixmap frame = QPixmap::fromImage(SharpScaled(movie_->currentImage(), at.size()));
+        if (!frame.isNull()) {
+          frame.setDevicePixelRatio(dpr);
+          const QTransform t = p.transform();
+          p.resetTransform();
+          p.drawPixmap(QPointF(at.topLeft()) / dpr, frame);
+          p.setTransform(t);
+        }
       }
       break;
   }
 }
 
-void Form1::paintEvent(QPaintEvent*) {
+void Form1::paintEvent(QPaintEvent* pe) {
   QPainter p(this);
-  p.fillRect(rect(), Qt::black);
+  p.fillRect(pe->rect(), Qt::black);
   p.translate(origin_);
   p.scale(scale_ / 15.0, scale_ / 15.0);
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.setRenderHint(QPainter::TextAntialiasing, true);
-  p.setClipRect(QRectF(0, 0, kTwipsWide, kTwipsHigh));
-  p.fillRect(QRectF(0, 0, kTwipsWide, kTwipsHigh), QColor(40, 32, 24));
+  // Only what meets the damaged part of the window is drawn; the rest is still on screen.
+  std::vector<QRectF> dirty;
+  const QTransform toScene = p.transform().inverted();
+  for (const QRect& r : pe->region()) dirty.push_back(toScene.mapRect(QRectF(r)));
+  p.setClipRect(kScene);
+  p.fillRect(kScene, QColor(40, 32, 24));
 
   if (game_.session.mapLoaded) {
-    drawMap(p);
+    drawMap(p, dirty);
   } else if (const QPixmap& backdrop = picture("backdrop/title"); !backdrop.isNull()) {
     // Before any map: dusk over the king's land behind the start menu and the intro.
-    p.drawPixmap(QRectF(0, 0, kMapColumns * kCellTwips, kMapRows * kCellTwips), backdrop, backdrop.rect());
+    drawPicture(p, QRectF(0, 0, kMapColumns * kCellTwips, kMapRows * kCellTwips), backdrop);
   }
   for (const Element* e : game_.screen.all()) {
     if (e == &game_.screen.Form1 || !e->shown()) continue;
     if (e == dragging_) continue;
-    p.setClipRect(visibleArea(*e));
+    const QRectF area = visibleArea(*e);
+    if (!Touches(dirty, drawnArea(*e) & area)) continue;
+    p.setClipRect(area);
     drawElement(p, *e);
   }
   p.setClipRect(QRectF(0, 0, kTwipsWide, kTwipsHigh));

@@ -12,7 +12,12 @@
 #include <vector>
 
 #include "app/recorder.h"
+#include "app/repaint_tracker.h"
+#include "app/sharp_pictures.h"
+#include "app/window_settings.h"
 #include "core/game.h"
+
+class QSettings;
 
 namespace tq {
 
@@ -22,7 +27,18 @@ class Form1 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Form1(Game& game, Recorder* recorder = nullptr, QWidget* parent = nullptr);
+  /// `store`: where the window keeps its size, scaling and volumes (nullptr: it remembers nothing).
+  explicit Form1(Game& game, Recorder* recorder = nullptr, QSettings* store = nullptr, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  /// Shows the window as it was left last time, or at the largest comfortable size on the first start.
+  void showAsRemembered();
+  /// Whole steps only: the scene grows by whole factors, every art pixel the same size.
+  void setWholeSteps(bool on);
+  bool wholeSteps() const { return settings_.wholeSteps; }
+  /// The part of the window (pixels) that looks different since the last call; the whole window
+  /// the first time and after a resize.
+  QRegion changedRegion();
 
   /// Logical client size in twips at 1x.
   static constexpr int kTwipsWide = 11900;
@@ -34,6 +50,8 @@ class Form1 : public QWidget {
   void mouseReleaseEvent(QMouseEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
   void resizeEvent(QResizeEvent*) override;
+  void wheelEvent(QWheelEvent*) override;
+  void contextMenuEvent(QContextMenuEvent*) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* e) override;
 
@@ -51,8 +69,17 @@ class Form1 : public QWidget {
   QPointF toTwips(QPointF px) const;
   QRectF toPixels(const Element& e) const;
   Element* elementAt(QPointF twips, bool forDrop = false);
-  void drawMap(QPainter& p);
+  /// The map's cells that meet `dirty` (scene rectangles to repaint).
+  void drawMap(QPainter& p, const std::vector<QRectF>& dirty);
   void drawElement(QPainter& p, const Element& e);
+  /// Draws a picture into a scene rectangle the sharp way, snapped to whole device pixels.
+  void drawPicture(QPainter& p, const QRectF& twips, const QPixmap& art);
+  /// The scene rectangle an element covers when drawn.
+  QRectF drawnArea(const Element& e);
+  /// Asks for a repaint of what changed since the last paint.
+  void updateChanged(bool now = false);
+  void toggleFullScreen();
+  void rememberSettings();
   const QPixmap& picture(const std::string& key);
 
   Game& game_;
@@ -62,10 +89,15 @@ class Form1 : public QWidget {
   double scale_ = 1.0;  ///< pixels per 15 twips
   QPointF origin_;      ///< top-left of the scene in the widget
   QHash<QString, QPixmap> pictures_;
+  SharpPictures sharp_;
+  RepaintTracker tracker_;
+  QSettings* store_ = nullptr;
+  WindowSettings settings_;
   QLineEdit* nameEntry_ = nullptr;
   QMovie* movie_ = nullptr;
   Element* dragging_ = nullptr;
   QPointF dragAt_;
+  int wheelPartial_ = 0;  ///< eighths of a degree of wheel turn not yet a whole notch
   QString hoverName_;
   Recorder* recorder_ = nullptr;
   FILE* latencyTrace_ = nullptr;     ///< opt-in: key-to-painted times, one line per key

@@ -1,7 +1,11 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QIcon>
+#include <QSettings>
+#include <QSocketNotifier>
 #include <QTimer>
-#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -24,9 +28,13 @@
 
 namespace {
 
-// SIGTERM or SIGINT closes the window the normal way, so a recording is finished properly.
-std::atomic<bool> gStopRequested{false};
-extern "C" void RequestStop(int) { gStopRequested = true; }
+// SIGTERM or SIGINT closes the window the normal way, so a recording is finished properly. The
+// handler only writes a byte to a pipe the event loop watches: nothing polls for it.
+int gStopPipe[2] = {-1, -1};
+extern "C" void RequestStop(int) {
+  const char byte = 1;
+  [[maybe_unused]] ssize_t n = write(gStopPipe[1], &byte, 1);
+}
 
 const char* kUsage =
     "Usage: tapquest [OPTION]...\n"
@@ -146,8 +154,10 @@ int main(int argc, char** argv) {
     tq::Runner runner(game, silent, sink);
     return runner.dumpState();
   });
-  tq::Form1 window(game, recorder.active() ? &recorder : nullptr);
-  window.show();
+  // The window's size, scaling and volumes live in $XDG_CONFIG_HOME/tapquest-rpg/.
+  std::unique_ptr<QSettings> settings = tq::OpenSettingsStore();
+  tq::Form1 window(game, recorder.active() ? &recorder : nullptr, settings.get());
+  window.showAsRemembered();
 
   // For measuring start-up: TQ_EXIT_WHEN_READY=N quits N ms after the start menu's buttons are
   // enabled (the media loaded), so a timer of whole processes sees launch-to-usable.
@@ -161,12 +171,17 @@ int main(int argc, char** argv) {
     });
     readyCheck.start(1);
   }
-  std::signal(SIGTERM, RequestStop);
-  std::signal(SIGINT, RequestStop);
-  QTimer stopWatch;
-  QObject::connect(&stopWatch, &QTimer::timeout, &window, [&window] {
-    if (gStopRequested) window.close();
-  });
-  stopWatch.start(100);
+  std::unique_ptr<QSocketNotifier> stopWatch;
+  if (pipe2(gStopPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
+    stopWatch = std::make_unique<QSocketNotifier>(gStopPipe[0], QSocketNotifier::Read);
+    QObject::connect(stopWatch.get(), &QSocketNotifier::activated, &window, [&window] {
+      char sink[16];
+      while (read(gStopPipe[0], sink, sizeof sink) > 0) {
+      }
+      window.close();
+    });
+    std::signal(SIGTERM, RequestStop);
+    std::signal(SIGINT, RequestStop);
+  }
   return app.exec();
 }

@@ -22,6 +22,10 @@ class RecordingMedia : public Media {
     if (real_) real_->send(element, cmd);
     shadow_.send(element, cmd);
   }
+  void setVolume(int element, double gain) override {
+    if (real_) real_->setVolume(element, gain);
+    shadow_.setVolume(element, gain);
+  }
   int64_t position(int element) const override { return shadow_.position(element); }
   int64_t length(int element) const override { return shadow_.length(element); }
 

@@ -1,5 +1,6 @@
 #include "audio/audio_engine.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -22,8 +23,15 @@ namespace {
 
 /// Sounds up to this long are decoded whole at "open"; longer ones stream like the music.
 constexpr int64_t kWholeSoundMaxMs = 10000;
-/// How often the audio thread tops up the streams and publishes positions.
-constexpr auto kTick = std::chrono::milliseconds(10);
+/// How often the audio thread tops up the streams and publishes positions while something plays: a
+/// stream's queue holds about 0.37 s, so this leaves it never less than 0.3 s ahead. With nothing
+/// playing the thread sleeps until a command comes.
+constexpr auto kTick = std::chrono::milliseconds(40);
+
+int64_t SteadyNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -69,13 +77,15 @@ class AudioEngine final : public Media {
       m.predicted = cmd == MediaCommand::Prev ? 0 : position(element);
     }
     c.seq = ++m.sent;
-    bool wasEmpty;
-    {
-      std::lock_guard lock(mutex_);
-      wasEmpty = queue_.empty();
-      queue_.push_back(std::move(c));
-    }
-    if (wasEmpty) wake_.notify_one();
+    push(std::move(c));
+  }
+
+  void setVolume(int element, double gain) override {
+    if (element < 0 || element >= kMediaCount) return;
+    Command c{element, MediaCommand::Play, mirror_[element].sent, nullptr};
+    c.volume = true;
+    c.gain = static_cast<float>(std::clamp(gain, 0.0, 1.0));
+    push(std::move(c));
   }
 
   int64_t position(int element) const override {
@@ -83,7 +93,13 @@ class AudioEngine final : public Media {
     const Shared& s = shared_[element];
     // Until the audio thread has carried out the last command, the position it will reach is known.
     if (s.applied.load(std::memory_order_acquire) < mirror_[element].sent) return mirror_[element].predicted;
-    return s.position.load(std::memory_order_relaxed);
+    const int64_t at = s.position.load(std::memory_order_acquire);
+    if (!s.running.load(std::memory_order_relaxed)) return at;
+    // The thread publishes only every few tens of milliseconds: a playing element has moved on
+    // since by the time passed (never past its end, which only the thread can see).
+    const int64_t since = (SteadyNs() - s.stampNs.load(std::memory_order_relaxed)) / 1000000;
+    const int64_t len = s.length.load(std::memory_order_relaxed);
+    return std::min(at + std::clamp<int64_t>(since, 0, 4 * kTick.count()), std::max<int64_t>(len - 1, at));
   }
 
   int64_t length(int element) const override {
@@ -104,11 +120,15 @@ class AudioEngine final : public Media {
     MediaCommand cmd;
     uint64_t seq;
     std::unique_ptr<Prepared> media;
+    bool volume = false;  ///< a loudness change (`gain`) instead of a command
+    float gain = 1.f;
   };
   /// Written by the audio thread, read by the game thread.
   struct Shared {
     std::atomic<int64_t> length{0};
     std::atomic<int64_t> position{0};
+    std::atomic<int64_t> stampNs{0};   ///< when `position` was read from the voice
+    std::atomic<bool> running{false};  ///< the voice was playing then
     std::atomic<uint64_t> applied{0};
   };
   /// The game thread's side of an element.
@@ -118,6 +138,16 @@ class AudioEngine final : public Media {
     uint64_t sent = 0;
     int64_t predicted = 0;
   };
+
+  void push(Command c) {
+    bool wasEmpty;
+    {
+      std::lock_guard lock(mutex_);
+      wasEmpty = queue_.empty();
+      queue_.push_back(std::move(c));
+    }
+    if (wasEmpty) wake_.notify_one();
+  }
 
   std::unique_ptr<Prepared> prepare(const std::string& path, int64_t& lengthMs) {
     if (path.empty()) return nullptr;
@@ -155,21 +185,37 @@ class AudioEngine final : public Media {
     output_->makeCurrent();
     std::vector<Command> batch;
     std::unique_lock lock(mutex_);
+    bool playing = false;
     while (!quit_) {
-      wake_.wait_for(lock, kTick, [this] { return quit_ || !queue_.empty(); });
+      const auto due = [this] { return quit_ || !queue_.empty(); };
+      if (playing)
+        wake_.wait_for(lock, kTick, due);
+      else
+        wake_.wait(lock, due);  // nothing plays: asleep until the game sends something
       batch.swap(queue_);
       lock.unlock();
       for (Command& c : batch) apply(c);
+      playing = false;
       for (int e = 0; e < kMediaCount; ++e) {
         if (!voices_[e]) continue;
         voices_[e]->update();
-        shared_[e].position.store(voices_[e]->positionMs(), std::memory_order_relaxed);
+        shared_[e].running.store(voices_[e]->active(), std::memory_order_relaxed);
+        shared_[e].stampNs.store(SteadyNs(), std::memory_order_relaxed);
+        shared_[e].position.store(voices_[e]->positionMs(), std::memory_order_release);
+        playing = playing || voices_[e]->active();
       }
+      // The device mixes only while a voice plays; silence costs nothing.
+      if (playing)
+        output_->resume();
+      else
+        output_->pause();
       // Positions first, then the mark that they include these commands.
       for (const Command& c : batch) shared_[c.element].applied.store(c.seq, std::memory_order_release);
       batch.clear();
-      if (warmPending_ || synths_.wantsSpare()) {  // after the batch, so loading delays no command
-        warmPending_ = false;
+      // The soundfont is loaded when the first tune starts (the start menu and the intro need none);
+      // a spare synthesiser, made after the batch so that it delays no command, saves the next tune
+      // (the fight music over a paused map tune) the wait.
+      if (synths_.wantsSpare()) {
         synths_.warm();
       }
       lock.lock();
@@ -182,16 +228,21 @@ class AudioEngine final : public Media {
 
   void apply(Command& c) {
     std::unique_ptr<Voice>& v = voices_[c.element];
+    if (c.volume) {
+      gains_[c.element] = c.gain;
+      if (v) v->setGain(c.gain);
+      return;
+    }
     switch (c.cmd) {
       case MediaCommand::Open:
         v.reset();
         if (!c.media) break;
         if (c.media->stream) {
-          if (c.media->midi && !warmed_) warmPending_ = warmed_ = true;
           v = std::make_unique<StreamVoice>(std::move(c.media->stream), c.media->lengthMs);
         } else {
           v = std::make_unique<StaticVoice>(c.media->whole);
         }
+        v->setGain(gains_[c.element]);
         break;
       case MediaCommand::Prev:
         if (v) v->rewind();
@@ -213,7 +264,11 @@ class AudioEngine final : public Media {
   std::array<Shared, kMediaCount> shared_;
   std::array<Mirror, kMediaCount> mirror_;
   std::array<std::unique_ptr<Voice>, kMediaCount> voices_;
-  bool warmed_ = false, warmPending_ = false;
+  std::array<float, kMediaCount> gains_ = [] {
+    std::array<float, kMediaCount> g;
+    g.fill(1.f);
+    return g;
+  }();
   std::mutex mutex_;
   std::condition_variable wake_;
   std::vector<Command> queue_;

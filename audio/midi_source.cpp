@@ -32,6 +32,8 @@ SynthPool::SynthPool(std::string soundFont) : soundFont_(std::move(soundFont)) {
   const bool small = soundFont_.find("TimGM6mb") != std::string::npos;
   fluid_settings_setnum(settings_, "synth.gain", small ? 0.3 : 0.6);
   fluid_settings_setint(settings_, "synth.cpu-cores", 1);
+  // The tunes sound a handful of notes at once; the default 256 voices only cost memory.
+  fluid_settings_setint(settings_, "synth.polyphony", 64);
   fluid_settings_setint(settings_, "synth.threadsafe-api", 0);  // one thread drives it
   // The player follows the rendered samples, not the wall clock: we render ahead of playback.
   fluid_settings_setstr(settings_, "player.timing-source", "sample");
@@ -41,8 +43,17 @@ SynthPool::SynthPool(std::string soundFont) : soundFont_(std::move(soundFont)) {
 }
 
 SynthPool::~SynthPool() {
-  for (fluid_synth_t* s : idle_) delete_fluid_synth(s);
+  // Every tune has given its synthesiser back by now; the holder goes last, with the soundfont.
+  for (fluid_synth_t* s : idle_)
+    if (s != holder_) destroy(s);
+  if (holder_) delete_fluid_synth(holder_);
   delete_fluid_settings(settings_);
+}
+
+void SynthPool::destroy(fluid_synth_t* synth) {
+  fluid_synth_remove_sfont(synth, soundFontLoaded_);
+  delete_fluid_synth(synth);
+  --alive_;
 }
 
 fluid_synth_t* SynthPool::acquire() {
@@ -53,13 +64,23 @@ fluid_synth_t* SynthPool::acquire() {
   }
   if (failed_ || soundFont_.empty()) return nullptr;
   fluid_synth_t* s = new_fluid_synth(settings_);
-  if (s && fluid_synth_sfload(s, soundFont_.c_str(), 1) == FLUID_FAILED) {
-    delete_fluid_synth(s);
-    s = nullptr;
-  }
   if (!s) {
     failed_ = true;
     return nullptr;
+  }
+  if (!holder_) {
+    const int id = fluid_synth_sfload(s, soundFont_.c_str(), 1);
+    if (id == FLUID_FAILED) {
+      delete_fluid_synth(s);
+      failed_ = true;
+      return nullptr;
+    }
+    holder_ = s;
+    soundFontLoaded_ = fluid_synth_get_sfont_by_id(s, id);
+  } else {
+    // The soundfont already in memory: a second tune costs a synthesiser, not another copy.
+    fluid_synth_add_sfont(s, soundFontLoaded_);
+    fluid_synth_program_reset(s);
   }
   ++alive_;
   return s;
@@ -70,9 +91,12 @@ void SynthPool::release(fluid_synth_t* synth) {
   fluid_synth_system_reset(synth);
   if (idle_.empty()) {
     idle_.push_back(synth);
+  } else if (synth == holder_) {
+    // The holder stays, the other idle one goes: one spare is enough.
+    destroy(idle_.back());
+    idle_.back() = synth;
   } else {
-    delete_fluid_synth(synth);
-    --alive_;
+    destroy(synth);
   }
 }
 

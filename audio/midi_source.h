@@ -9,6 +9,7 @@
 typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;
 typedef struct _fluid_player_t fluid_player_t;
+typedef struct _fluid_sfont_t fluid_sfont_t;
 
 namespace tq {
 
@@ -16,8 +17,9 @@ namespace tq {
 /// installed, else the small timgm6mb; empty when neither is.
 std::string DefaultSoundFont();
 
-/// FluidSynth synthesisers with the soundfont loaded, lent to the tunes that are playing. Loading a
-/// soundfont is the slow part, so a returned synthesiser is kept for the next tune. Audio thread only.
+/// FluidSynth synthesisers lent to the tunes that are playing. They all share one loaded soundfont,
+/// held by the first synthesiser, which lives as long as the pool; a returned synthesiser is kept
+/// for the next tune. Audio thread only.
 class SynthPool {
  public:
   static constexpr int kRate = 44100;
@@ -40,7 +42,12 @@ class SynthPool {
 
  private:
   std::string soundFont_;
+  /// Deletes a synthesiser that is not the soundfont's holder, taking the shared soundfont off it first.
+  void destroy(fluid_synth_t* synth);
+
   fluid_settings_t* settings_ = nullptr;
+  fluid_synth_t* holder_ = nullptr;  ///< the synthesiser that loaded the soundfont
+  fluid_sfont_t* soundFontLoaded_ = nullptr;
   std::vector<fluid_synth_t*> idle_;
   int alive_ = 0;
   bool failed_ = false;

@@ -61,6 +61,21 @@ void OpenAlOutput::leaveThread() {
   if (auto setThread = ThreadContextSetter()) setThread(nullptr);
 }
 
+void OpenAlOutput::pause() {
+  if (paused_ || !alcIsExtensionPresent(device_, "ALC_SOFT_pause_device")) return;
+  auto pauseDevice = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device_, "alcDevicePauseSOFT"));
+  if (!pauseDevice) return;
+  pauseDevice(device_);
+  paused_ = true;
+}
+
+void OpenAlOutput::resume() {
+  if (!paused_) return;
+  auto resumeDevice = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device_, "alcDeviceResumeSOFT"));
+  if (resumeDevice) resumeDevice(device_);
+  paused_ = false;
+}
+
 std::string OpenAlOutput::deviceName() const {
   const ALCchar* n = alcGetString(device_, ALC_DEVICE_SPECIFIER);
   return n ? n : "";

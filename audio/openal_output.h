@@ -22,6 +22,11 @@ class OpenAlOutput {
   void makeCurrent();
   /// Drops the calling thread's own current context (the audio thread, as it ends).
   static void leaveThread();
+  /// Stops the device's mixing while nothing plays, so a silent game costs no CPU; `resume` starts
+  /// it again. Both do nothing without the ALC_SOFT_pause_device extension.
+  void pause();
+  void resume();
+  bool paused() const { return paused_; }
   /// The device's name as OpenAL reports it.
   std::string deviceName() const;
 
@@ -29,6 +34,7 @@ class OpenAlOutput {
   OpenAlOutput(ALCdevice* d, ALCcontext* c) : device_(d), context_(c) {}
   ALCdevice* device_;
   ALCcontext* context_;
+  bool paused_ = false;
 };
 
 }  // namespace tq

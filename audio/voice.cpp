@@ -30,6 +30,8 @@ Voice::~Voice() {
   alDeleteSources(1, &source_);
 }
 
+void Voice::setGain(float gain) { alSourcef(source_, AL_GAIN, gain); }
+
 int Voice::state() const {
   ALint st = AL_INITIAL;
   alGetSourcei(source_, AL_SOURCE_STATE, &st);

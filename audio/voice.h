@@ -24,7 +24,11 @@ class Voice {
   /// Keeps a stream fed and notices the end; called every few milliseconds.
   virtual void update() = 0;
   virtual int64_t positionMs() = 0;
+  /// Playing now (or until its end is noticed): the audio thread keeps waking for it.
+  virtual bool active() const = 0;
   int64_t lengthMs() const { return lengthMs_; }
+  /// Loudness, 0 (silent) to 1 (as recorded).
+  void setGain(float gain);
 
  protected:
   Voice(int64_t lengthMs);
@@ -47,6 +51,7 @@ class StaticVoice final : public Voice {
   void rewind() override;
   void update() override;
   int64_t positionMs() override;
+  bool active() const override { return playing_; }
 
  private:
   void noticeEnd();
@@ -70,6 +75,7 @@ class StreamVoice final : public Voice {
   void rewind() override;
   void update() override;
   int64_t positionMs() override;
+  bool active() const override { return playing_; }
 
  private:
   /// Queues up to `count` more buffers from the source.

@@ -39,6 +39,14 @@ bool Events::dragDrop(Game& g, const std::string& target, const std::string& sou
   return true;
 }
 
+bool Events::wheel(Game& g, const std::string& name, int notches) const {
+  auto [base, index] = SplitElementName(name);
+  auto it = wheel_.find(base);
+  if (it == wheel_.end() || !it->second) return false;
+  it->second(g, index, notches);
+  return true;
+}
+
 bool Events::hasClick(const std::string& name) const { return click_.count(SplitElementName(name).first) != 0; }
 
 }  // namespace tq

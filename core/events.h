@@ -21,6 +21,9 @@ class Events {
   /// Text entries' and scroll bars' Change.
   void onChange(const std::string& base, Handler h) { change_[base] = std::move(h); }
   void onDragDrop(const std::string& base, DropHandler h) { drop_[base] = std::move(h); }
+  /// The mouse wheel turned over an element by whole notches (positive: away from the player).
+  using WheelHandler = std::function<void(Game&, int index, int notches)>;
+  void onWheel(const std::string& base, WheelHandler h) { wheel_[base] = std::move(h); }
 
   /// Each returns true when a handler ran. Names are full element names: "Image11(2)". Hidden
   /// elements take no event, disabled ones no click, change or drag.
@@ -28,6 +31,7 @@ class Events {
   bool mouseMove(Game& g, const std::string& name) const;
   bool change(Game& g, const std::string& name) const;
   bool dragDrop(Game& g, const std::string& target, const std::string& source) const;
+  bool wheel(Game& g, const std::string& name, int notches) const;
 
   bool hasClick(const std::string& name) const;
 
@@ -35,6 +39,7 @@ class Events {
   static bool run(const std::map<std::string, Handler>& m, Game& g, const std::string& name, bool needEnabled);
   std::map<std::string, Handler> click_, move_, change_;
   std::map<std::string, DropHandler> drop_;
+  std::map<std::string, WheelHandler> wheel_;
 };
 
 }  // namespace tq

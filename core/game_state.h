@@ -106,6 +106,8 @@ struct Session {
   bool quitRequested = false;        ///< the player chose to leave the program
   std::string notice;                ///< last short message for the player (refused file, failed save)
   FightTyping typing;                ///< the player's keys in the current fight
+  int effectsVolume = 100;           ///< loudness of the sound effects beside their switch, percent
+  int musicVolume = 100;             ///< loudness of the music and the intro and outro tracks, percent
 };
 
 }  // namespace tq

@@ -21,6 +21,9 @@ class LoggingMedia : public Media {
   void send(int element, MediaCommand cmd) override;
   int64_t position(int element) const override;
   int64_t length(int element) const override;
+  void setVolume(int element, double gain) override { elements_[element].volume = gain; }
+  /// The loudness last set for an element (1 until set).
+  double volume(int element) const { return elements_[element].volume; }
 
   /// Length an element reports once opened (tests); by default from the file's kind.
   void setLength(int element, int64_t ms) { elements_[element].length = ms; }
@@ -39,6 +42,7 @@ class LoggingMedia : public Media {
     int64_t length = -1;
     int64_t position = 0;   ///< position when last paused/stopped/started
     int64_t startedAt = 0;  ///< clock when play began
+    double volume = 1.0;
   };
   int64_t now() const { return clock_ ? clock_() : 0; }
 

@@ -32,6 +32,11 @@ class Media {
   /// Current position and total length of an opened element, in milliseconds (0 if unopened).
   virtual int64_t position(int element) const = 0;
   virtual int64_t length(int element) const = 0;
+  /// Loudness of an element's playback from 0 (silent) to 1 (as recorded); every element starts at 1.
+  virtual void setVolume(int element, double gain) {
+    (void)element;
+    (void)gain;
+  }
 };
 
 }  // namespace tq

@@ -11,6 +11,7 @@
 #include "core/pause.h"
 #include "core/startup.h"
 #include "core/state_fields.h"
+#include "presentation/sound.h"
 
 namespace tq {
 
@@ -272,6 +273,20 @@ void Runner::execute(const std::string& rawLine) {
     if (v < e.minimum || v > e.maximum) throw RunnerError("scroll value out of range: " + valueText);
     e.value = static_cast<int>(v);
     g.events.change(g, name);
+  } else if (cmd == "wheel") {
+    std::string notchesText;
+    std::string name = firstWord(rest, notchesText);
+    needElement(g, name);
+    long long notches = needInt(notchesText, "a number of wheel notches");
+    if (notches < -100 || notches > 100) throw RunnerError("too many wheel notches: " + notchesText);
+    g.events.wheel(g, name, static_cast<int>(notches));
+  } else if (cmd == "volume") {
+    std::string percentText;
+    std::string which = firstWord(rest, percentText);
+    if (which != "effects" && which != "music") throw RunnerError("volume needs effects or music: " + which);
+    long long percent = needInt(percentText, "a volume in percent");
+    if (percent < 0 || percent > 100) throw RunnerError("volume out of 0..100: " + percentText);
+    SetVolume(g, which == "music" ? VolumeKind::Music : VolumeKind::Effects, static_cast<int>(percent));
   } else if (cmd == "wait") {
     long long ms = needInt(rest, "wait");
     if (ms < 0) throw RunnerError("wait needs a time of 0 ms or more");

@@ -19,8 +19,24 @@ void showIndicator(Element& shape, bool on) {
 }  // namespace
 
 void ShowSoundIndicators(Game& game) {
-  showIndicator(game.screen.Shape4[0], game.state.soundOn);
-  showIndicator(game.screen.Shape4[1], game.state.musicOn);
+  Screen& s = game.screen;
+  showIndicator(s.Shape4[0], game.state.soundOn);
+  showIndicator(s.Shape4[1], game.state.musicOn);
+  ShowVolumeLevels(game);
+}
+
+void ShowVolumeLevels(Game& game) {
+  Screen& s = game.screen;
+  for (int i = 0; i < 2; ++i) {
+    const int percent = i == 0 ? game.session.effectsVolume : game.session.musicVolume;
+    Element* track = s.find("VolumeTrack(" + std::to_string(i) + ")");
+    Element* level = s.find("Volume(" + std::to_string(i) + ")");
+    if (track && level) level->width = track->width * percent / 100;
+    std::string tip = game.texts.get(i == 0 ? "sound.volume.effects" : "sound.volume.music");
+    if (auto at = tip.find("%1"); at != std::string::npos) tip.replace(at, 2, std::to_string(percent));
+    for (Element* e : {i == 0 ? &s.Label43 : &s.Label44, &s.Shape4[i], track, level})
+      if (e) e->toolTip = tip;
+  }
 }
 
 void CloseMenu(Game& game) {

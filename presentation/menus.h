@@ -6,6 +6,8 @@ struct Game;
 
 /// Redraws the sound and music switch indicators Shape4(0..1).
 void ShowSoundIndicators(Game& game);
+/// Redraws the loudness bars under the switches and their tool tips.
+void ShowVolumeLevels(Game& game);
 /// Sets the difficulty panel from `difficultyFactor` (loading a game).
 void SetDifficultyPanelFromFactor(Game& game);
 /// Shows the quit confirmation; like the death screen's route it also hides the entries

@@ -5,11 +5,13 @@
 
 #include "core/game.h"
 #include "core/subsystems.h"
+#include "core/text_layout.h"
 #include "presentation/difficulty.h"
 #include "presentation/ending.h"
 #include "presentation/intro.h"
 #include "presentation/menus.h"
 #include "presentation/quit_question.h"
+#include "presentation/sound.h"
 #include "presentation/start_menu.h"
 
 namespace tq {
@@ -42,24 +44,6 @@ Element& button(Element& e, const std::string& caption, int left, int top, int w
   e.move(left, top, width, height);
   e.fontSize = fontSize;
   return e;
-}
-
-// Lines a word-wrapped text takes in a column about `charsPerLine` characters wide.
-int wrappedLines(const std::string& text, int charsPerLine) {
-  int lines = 0;
-  int chars = 0;
-  auto endLine = [&] {
-    lines += chars == 0 ? 1 : (chars + charsPerLine - 1) / charsPerLine;
-    chars = 0;
-  };
-  for (unsigned char c : text) {
-    if (c == '\n')
-      endLine();
-    else if ((c & 0xC0) != 0x80)
-      ++chars;  // count characters, not UTF-8 bytes
-  }
-  endLine();
-  return lines;
 }
 
 // The window lets the pointer reach only elements that are shown and enabled; the runner can
@@ -141,6 +125,16 @@ void layOutMenu(Game& game) {
     // Both switches start on (start-up turns sound and music on after this).
     ring.borderColor = {0, 192, 0};
     ring.fill = FillStyle::Transparent;
+    // The loudness under the switch: a dark track and its golden filled part.
+    const std::string index = "(" + std::to_string(i) + ")";
+    Element& track = s.addExtra("VolumeTrack" + index, nullptr, ElementKind::Shape, &ring);
+    track.move(ring.left, ring.top + ring.height + 30, ring.width, 60);
+    track.back = {40, 32, 24};
+    track.borderColor = {120, 100, 70};
+    Element& level = s.addExtra("Volume" + index, nullptr, ElementKind::Shape, &track);
+    level.move(track.left, track.top, track.width, track.height);
+    level.back = kGold;
+    level.borderColor = kGold;
   }
 }
 
@@ -192,15 +186,18 @@ void layOutEnding(Game& game) {
   s.Frame22.back = {255, 140, 0};
   s.Frame22.border = true;
   s.Frame22.borderColor = {150, 70, 0};
-  Element& congratulation = label(s.Label57, game.texts.get("ending.congratulation"), 120, 3600, 3135, 5400, 8);
+  Element& congratulation = label(s.Label57, game.texts.get("ending.congratulation"), 120, 3600, 3135, 0, 8);
   Element& credits = label(s.Label58, "", 120, 3600, 3135, 0, 8);
-  credits.height = 200 * wrappedLines(game.texts.get("ending.credits"), 32) + 400;
   for (Element* e : {&congratulation, &credits}) {
     e->wordWrap = true;
     e->align = Align::Center;
     e->fore = {40, 16, 0};
   }
   congratulation.bold = true;
+  // Each label is as tall as its text: the congratulation must be gone above the panel once it
+  // rests at -4000, before the credits climb past it.
+  congratulation.height = WrappedTextHeight(congratulation.caption, congratulation.width, 8, true);
+  credits.height = WrappedTextHeight(game.texts.get("ending.credits"), credits.width, 8, false);
   Element& mark = label(game.screen.addExtra("EndingMark", &s.Frame22, ElementKind::Label),
                         game.texts.get("ending.mark"), 3375, 360, 1305, 1800, 14);
   mark.bold = true;
@@ -230,6 +227,15 @@ void registerHandlers(Game& game) {
   onLiveClick(game, "Label44", [](Game& g, int) { Label44_Click(g); });
   // The indicator's ring around a caption is part of its switch.
   onLiveClick(game, "Shape4", [](Game& g, int i) { i == 0 ? Label43_Click(g) : Label44_Click(g); });
+  // The wheel over a switch, its ring or its bar sets the loudness beside it.
+  auto volume = [&ev](const std::string& base, int fixed) {
+    ev.onWheel(base, [fixed](Game& g, int i, int notches) {
+      StepVolume(g, (fixed >= 0 ? fixed : i) == 0 ? VolumeKind::Effects : VolumeKind::Music, notches);
+    });
+  };
+  volume("Label43", 0);
+  volume("Label44", 1);
+  for (const char* arrayed : {"Shape4", "VolumeTrack", "Volume"}) volume(arrayed, -1);
 
   onLiveClick(game, "Option2", Option2_Click);
   ev.onChange("HScroll1", [](Game& g, int) { HScroll1_Change(g); });
@@ -252,6 +258,7 @@ void InstallPresentation(Game& game) {
   LayOutIntroPanel(game);
   layOutEnding(game);
   registerHandlers(game);
+  ShowVolumeLevels(game);
 }
 
 }  // namespace tq

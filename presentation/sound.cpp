@@ -1,5 +1,7 @@
 #include "presentation/sound.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "presentation/menus.h"
 
@@ -8,7 +10,7 @@ namespace tq {
 namespace {
 
 constexpr int kFight1 = 7, kFight2 = 8, kSurface1 = 9, kSurface2 = 10, kUnderground = 11;
-constexpr int kOutro = 21;
+constexpr int kIntro = 20, kOutro = 21;
 
 void Send(Game& g, int element, MediaCommand c) { g.media.send(element, c); }
 
@@ -117,6 +119,26 @@ void PlayChapterMusic(Game& game) {
     default:
       break;  // no chapter yet: nothing to play
   }
+}
+
+void SetVolume(Game& game, VolumeKind kind, int percent) {
+  percent = std::clamp(percent, 0, 100);
+  const bool music = kind == VolumeKind::Music;
+  (music ? game.session.musicVolume : game.session.effectsVolume) = percent;
+  // Loudness is heard roughly as the square of the amplitude: half way sounds half as loud.
+  const double gain = (percent / 100.0) * (percent / 100.0);
+  for (int e = 0; e < kMediaCount; ++e) {
+    const bool isMusic = (e >= kFight1 && e <= kUnderground) || e == kIntro || e == kOutro;
+    if (isMusic == music) game.media.setVolume(e, gain);
+  }
+  ShowVolumeLevels(game);
+}
+
+void StepVolume(Game& game, VolumeKind kind, int notches) {
+  const int now = kind == VolumeKind::Music ? game.session.musicVolume : game.session.effectsVolume;
+  // From an odd level (a slider) the first notch lands on the step grid.
+  const int base = notches > 0 ? now / kVolumeStep * kVolumeStep : (now + kVolumeStep - 1) / kVolumeStep * kVolumeStep;
+  SetVolume(game, kind, base + notches * kVolumeStep);
 }
 
 void ToggleSound(Game& game) {

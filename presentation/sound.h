@@ -43,4 +43,15 @@ void PlayChapterMusic(Game& game);
 void ToggleSound(Game& game);
 void ToggleMusic(Game& game);
 
+/// The two loudness levels beside the switches: the effects, and the music with the intro and
+/// outro tracks.
+enum class VolumeKind { Effects, Music };
+/// Percent per notch of the mouse wheel over a switch.
+constexpr int kVolumeStep = 10;
+/// Sets a level (kept to 0..100 percent), gives it to every element of its kind and redraws its bar.
+/// The switches keep their meaning: a level of 0 silences without switching off.
+void SetVolume(Game& game, VolumeKind kind, int percent);
+/// The mouse wheel over a switch: `notches` steps of kVolumeStep up (positive) or down.
+void StepVolume(Game& game, VolumeKind kind, int notches);
+
 }  // namespace tq

@@ -88,7 +88,9 @@ TEST(AudioEngine, StreamsPlayPauseAndRewind) {
     m.send(e, MediaCommand::Pause);
     const int64_t paused = m.position(e);
     std::this_thread::sleep_for(150ms);
-    EXPECT_NEAR(m.position(e), paused, 15);  // it holds (give or take the last update)
+    // It holds, give or take one mixing period of the device (1024 frames, 23 ms): the position a
+    // source reports moves in those steps.
+    EXPECT_NEAR(m.position(e), paused, 30);
     const int64_t held = m.position(e);
     std::this_thread::sleep_for(100ms);
     EXPECT_EQ(m.position(e), held);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/text_layout.h"
 #include "tests/presentation/script_run.h"
 
 namespace tq {
@@ -115,6 +116,29 @@ TEST(Ending, CreditsLabelHoldsTheWholeList) {
   for (char c : credits.caption) lines += c == '\n';
   // At least a line's height for every line of the list, and more for the wrapped ones.
   EXPECT_GT(credits.height, lines * credits.fontSize * 20);
+}
+
+// The congratulation is as tall as its text, and all of it has scrolled out above the panel by
+// the time the credits climb on alone: no credit line ever crosses it.
+TEST(Ending, CongratulationIsGoneBeforeTheCreditsPassIt) {
+  EndingRun r;
+  const Element& congratulation = r.game.screen.Label57;
+  const Element& credits = r.game.screen.Label58;
+  EXPECT_EQ(congratulation.height, WrappedTextHeight(congratulation.caption, congratulation.width, 8, true));
+  EXPECT_EQ(credits.height, WrappedTextHeight(credits.caption, credits.width, 8, false));
+  bool restedAbove = false;
+  for (int tick = 0; tick < 2000; ++tick) {
+    r.game.advanceBy(100);
+    const int bottom = congratulation.top + congratulation.height;
+    // While any of it is still in the panel, the credits in sight stay below it.
+    if (bottom > 0 && credits.top < r.game.screen.Frame22.height) {
+      EXPECT_GE(credits.top, bottom) << "tick " << tick;
+    }
+    // Resting: from here on the credits climb alone.
+    if (congratulation.top < -4000) restedAbove = bottom <= 0;
+  }
+  EXPECT_TRUE(restedAbove);
+  EXPECT_LT(credits.top + credits.height, 0);  // the whole list has passed by now
 }
 
 }  // namespace tq

@@ -186,4 +186,34 @@ TEST(QuitQuestion, TheWayOutIsSmallBesideTheBigStay) {
   EXPECT_GE(s.Command6.left, s.Command7.left + s.Command7.width);
 }
 
+// The wheel over a switch, its ring or its bar steps its loudness by 10 % a notch, kept to 0..100;
+// every element of that kind gets the level (as the square of the fraction), the other kind keeps
+// its own, the bar shows it and the switch itself is untouched.
+TEST(SoundSwitches, WheelSetsTheLoudnessBesideEachSwitch) {
+  struct Case {
+    const char* over;
+    std::vector<int> notches;
+    int effects, music;
+  } cases[] = {
+      {"Label44", {-3}, 100, 70},
+      {"Shape4(0)", {-2, -1}, 70, 100},
+      {"Volume(1)", {-20}, 100, 0},           // never below silent
+      {"VolumeTrack(0)", {-5, 9}, 100, 100},  // nor above full
+  };
+  for (const Case& c : cases) {
+    TestGame t;
+    for (int n : c.notches) EXPECT_TRUE(t.game.events.wheel(t.game, c.over, n)) << c.over;
+    EXPECT_EQ(t.game.session.effectsVolume, c.effects) << c.over;
+    EXPECT_EQ(t.game.session.musicVolume, c.music) << c.over;
+    const double effects = c.effects / 100.0 * (c.effects / 100.0), music = c.music / 100.0 * (c.music / 100.0);
+    for (int e : {0, 2, 12, 22}) EXPECT_DOUBLE_EQ(t.media.volume(e), effects) << kMediaFiles[e];
+    for (int e : {7, 9, 11, 20, 21}) EXPECT_DOUBLE_EQ(t.media.volume(e), music) << kMediaFiles[e];
+    const Screen& s = t.game.screen;
+    EXPECT_EQ(s.find("Volume(0)")->width, s.find("VolumeTrack(0)")->width * c.effects / 100);
+    EXPECT_EQ(s.find("Volume(1)")->width, s.find("VolumeTrack(1)")->width * c.music / 100);
+    EXPECT_NE(s.Label44.toolTip.find(std::to_string(c.music) + "%"), std::string::npos);
+    EXPECT_TRUE(t.game.state.soundOn && t.game.state.musicOn);
+  }
+}
+
 }  // namespace tq

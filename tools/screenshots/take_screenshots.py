@@ -4,7 +4,8 @@ Each scene is a runner script: this tool plays it headless first (reading dumps 
 which letters to type), then starts the window with `--script` under Xvfb and a window manager
 and grabs the screen. Same seed, same game: the window shows exactly the moment the script reached.
 
-    python3 tools/screenshots/take_screenshots.py [build/app/tapquest]
+    python3 tools/screenshots/take_screenshots.py [build/app/tapquest] [SCENE...]
+    python3 tools/screenshots/take_screenshots.py build/app/tapquest sizes   # the scaling shots
 """
 import json
 import os
@@ -143,20 +144,54 @@ SCENES = {
 }
 
 
-def shoot(exe, name, script, workdir):
+def settings(width, height, full_screen=False):
+    """A configuration folder whose window settings open the game at the given client size."""
+    config = Path(tempfile.mkdtemp(prefix="tq-config-"))
+    (config / "tapquest-rpg").mkdir()
+    (config / "tapquest-rpg" / "tapquest-rpg.conf").write_text(
+        f"[window]\ngeometry=@Rect(0 0 {width} {height})\nfullScreen={'true' if full_screen else 'false'}\n")
+    return config
+
+
+def shoot(exe, name, script, workdir, size=(793, 577), screen=(1220, 920), full_screen=False, trim=True):
     png = OUT / f"{name}.png"
-    cmd = (f"openbox >/dev/null 2>&1 & sleep 0.6; TAPQUEST_STILL=1 {exe} --seed {SEED} --dir {workdir} --script {script} "
-           f">/dev/null 2>&1 & sleep 2.5; import -window root {png}; kill %2 2>/dev/null; true")
-    subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1220x920x24", "bash", "-c", cmd], check=True)
-    # Keep the window only, cropping the empty screen around it.
-    subprocess.run(["convert", str(png), "-trim", "+repage", str(png)], check=True)
+    config = settings(*size, full_screen)
+    cmd = (f"openbox >/dev/null 2>&1 & sleep 0.6; XDG_CONFIG_HOME={config} TAPQUEST_STILL=1 {exe} --seed {SEED} "
+           f"--dir {workdir} --script {script} >/dev/null 2>&1 & sleep 3; import -window root {png}; kill %2 2>/dev/null; true")
+    subprocess.run(["xvfb-run", "-a", "-s", f"-screen 0 {screen[0]}x{screen[1]}x24", "bash", "-c", cmd], check=True)
+    if trim:
+        # Keep the window only, cropping the empty screen around it.
+        subprocess.run(["convert", str(png), "-trim", "+repage", str(png)], check=True)
     return png
+
+
+# The fight at the scales players use: 1x, 1.5x and 2x windows, and full screen on 1920 x 1080.
+SIZES = {
+    "scale-1x": dict(size=(793, 577)),
+    "scale-1.5x": dict(size=(1190, 865), screen=(1300, 1000)),
+    "scale-2x": dict(size=(1587, 1153), screen=(1700, 1250)),
+    "fullscreen-1920x1080": dict(size=(1264, 918), screen=(1920, 1080), full_screen=True, trim=False),
+}
+
+
+def shoot_sizes(exe):
+    work = tempfile.mkdtemp(prefix="tq-shot-")
+    h = Headless(exe, work)
+    scene_fight(h)
+    h.close()
+    script = Path(work) / "scene.tqs"
+    script.write_text("\n".join(h.lines) + "\n")
+    for name, how in SIZES.items():
+        print(f"{name}: {shoot(exe, name, script, tempfile.mkdtemp(prefix='tq-win-'), **how)}")
 
 
 def main():
     exe = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else ROOT / "build" / "app" / "tapquest")
     only = sys.argv[2:]
     OUT.mkdir(parents=True, exist_ok=True)
+    if only == ["sizes"]:
+        shoot_sizes(exe)
+        return
     for name, scene in SCENES.items():
         if only and name not in only:
             continue

@@ -1,0 +1,71 @@
+#include "app/repaint_tracker.h"
+
+#include "core/game.h"
+
+namespace tq {
+
+namespace {
+
+// Everything the window reads when it draws an element (its name, tag, tool tip and drag switch
+// change nothing on screen).
+bool SameLook(const Element& a, const Element& b) {
+  return a.kind == b.kind && a.enabled == b.enabled && a.caption == b.caption && a.fore == b.fore && a.back == b.back &&
+         a.sunken == b.sunken && a.border == b.border && a.transparent == b.transparent && a.picture == b.picture &&
+         a.items == b.items && a.selected == b.selected && a.text == b.text && a.value == b.value &&
+         a.minimum == b.minimum && a.maximum == b.maximum && a.checked == b.checked && a.fontSize == b.fontSize &&
+         a.bold == b.bold && a.mono == b.mono && a.wordWrap == b.wordWrap && a.align == b.align && a.fill == b.fill &&
+         a.borderColor == b.borderColor;
+}
+
+QRectF CellRect(int cell) {
+  // A tile is drawn one pixel wider than its cell, over its neighbour's edge.
+  return QRectF(cell % kMapColumns * kCellTwips, cell / kMapColumns * kCellTwips, 375, 375);
+}
+
+}  // namespace
+
+QRectF VisibleArea(const Element& e, const QRectF& scene) {
+  QRectF area = scene;
+  for (const Element* p = e.parent; p != nullptr; p = p->parent)
+    if (p->width > 0 && p->height > 0) area &= QRectF(p->absLeft(), p->absTop(), p->width, p->height);
+  return area;
+}
+
+std::vector<QRectF> RepaintTracker::changes(const Game& game, const QRectF& scene, const Extent& extent) {
+  std::vector<QRectF> out;
+  const auto& all = game.screen.all();
+  const bool everything = !known_ || seen_.size() != all.size() || mapLoaded_ != game.session.mapLoaded;
+  if (everything) {
+    out.push_back(scene);
+    seen_.assign(all.size(), Seen{});
+  }
+  for (size_t i = 0; i < all.size(); ++i) {
+    const Element& e = *all[i];
+    Seen& s = seen_[i];
+    const bool shown = e.shown() && &e != &game.screen.Form1;
+    const bool focused = game.screen.focus == &e;
+    const QRectF area = shown ? extent(e) & VisibleArea(e, scene) : QRectF();
+    if (!everything && shown == s.shown && focused == s.focused && area == s.area && (!shown || SameLook(e, s.look)))
+      continue;
+    if (!everything) {
+      if (s.shown && !s.area.isEmpty()) out.push_back(s.area);
+      if (shown && !area.isEmpty()) out.push_back(area);
+    }
+    s.shown = shown;
+    s.focused = focused;
+    s.area = area;
+    if (shown) s.look = e;
+  }
+  const MapGrid& m = game.state.map;
+  if (game.session.mapLoaded && !everything) {
+    for (int c = 0; c < kMapCells; ++c)
+      if (m.picture[c] != picture_[c] || m.fog[c] != fog_[c]) out.push_back(CellRect(c));
+  }
+  picture_ = m.picture;
+  fog_ = m.fog;
+  mapLoaded_ = game.session.mapLoaded;
+  known_ = true;
+  return out;
+}
+
+}  // namespace tq
