@@ -26,8 +26,9 @@ QApplication& App() {
   static char name[] = "test_app";
   static char* argv[] = {name, nullptr};
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: a static application torn down after Qt's own statics crashes at exit.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 // Made first, so the application exists before the window.
