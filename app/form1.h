@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/keyboard.h"
 #include "app/recorder.h"
 #include "core/game.h"
 
@@ -68,6 +69,7 @@ class Form1 : public QWidget {
   QPointF dragAt_;
   QString hoverName_;
   Recorder* recorder_ = nullptr;
+  Keyboard keyboard_;                ///< the player's keymap, for the letters printed on the keys
   FILE* latencyTrace_ = nullptr;     ///< opt-in: key-to-painted times, one line per key
   std::vector<qint64> pendingKeys_;  ///< arrival times (ns) of keys not yet painted
 };
