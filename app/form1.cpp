@@ -21,7 +21,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/key_mapping.h"
 #include "core/key_dispatch.h"
 #include "core/pause.h"
 #include "presentation/sound.h"
@@ -239,7 +238,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     // The name entry types its text; the game still sees the key (no map is live there).
-    onKey(VirtualKeyOf(*ke));
+    onKey(keyboard_.virtualKeyOf(*ke));
     if (watched == nameEntry_) return false;
     return true;
   }

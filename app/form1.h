@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/keyboard.h"
 #include "app/recorder.h"
 #include "app/repaint_tracker.h"
 #include "app/sharp_pictures.h"
@@ -100,6 +101,7 @@ class Form1 : public QWidget {
   int wheelPartial_ = 0;  ///< eighths of a degree of wheel turn not yet a whole notch
   QString hoverName_;
   Recorder* recorder_ = nullptr;
+  Keyboard keyboard_;                ///< the player's keymap, for the letters printed on the keys
   FILE* latencyTrace_ = nullptr;     ///< opt-in: key-to-painted times, one line per key
   std::vector<qint64> pendingKeys_;  ///< arrival times (ns) of keys not yet painted
 };

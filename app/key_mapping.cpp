@@ -1,217 +1,214 @@
 #include "app/key_mapping.h"
 
-#include <QKeyEvent>
+#include <xkbcommon/xkbcommon.h>
 
 namespace tq {
 
 namespace {
 
-// X11 key codes (evdev + 8) of the physical keys, which no layout, Shift, Caps Lock or AltGr
-// changes: a Polish layout's "ą" key is still the physical A.
-int fromX11KeyCode(quint32 code) {
-  switch (code) {
-    case 24:
-      return 'Q';
-    case 25:
-      return 'W';
-    case 26:
-      return 'E';
-    case 27:
-      return 'R';
-    case 28:
-      return 'T';
-    case 29:
-      return 'Y';
-    case 30:
-      return 'U';
-    case 31:
-      return 'I';
-    case 32:
-      return 'O';
-    case 33:
-      return 'P';
-    case 38:
-      return 'A';
-    case 39:
-      return 'S';
-    case 40:
-      return 'D';
-    case 41:
-      return 'F';
-    case 42:
-      return 'G';
-    case 43:
-      return 'H';
-    case 44:
-      return 'J';
-    case 45:
-      return 'K';
-    case 46:
-      return 'L';
-    case 52:
-      return 'Z';
-    case 53:
-      return 'X';
-    case 54:
-      return 'C';
-    case 55:
-      return 'V';
-    case 56:
-      return 'B';
-    case 57:
-      return 'N';
-    case 58:
-      return 'M';
-    case 10:
-      return '1';
-    case 11:
-      return '2';
-    case 12:
-      return '3';
-    case 13:
-      return '4';
-    case 14:
-      return '5';
-    case 15:
-      return '6';
-    case 16:
-      return '7';
-    case 17:
-      return '8';
-    case 18:
-      return '9';
-    case 19:
-      return '0';
-    case 65:
-      return 32;  // Space
-    case 36:
-    case 104:
-      return 13;  // Enter, keypad Enter
-    case 9:
-      return 27;  // Escape
-    case 22:
-      return 8;  // Backspace
-    case 23:
-      return 9;  // Tab
-    case 50:
-    case 62:
-      return 16;  // Shift
-    case 37:
-    case 105:
-      return 17;  // Ctrl
-    case 64:
-    case 108:
-      return 18;  // Alt, AltGr
-    case 66:
-      return 20;  // Caps Lock
-    case 127:
-      return 19;  // Pause
-    case 113:
-      return 37;
-    case 111:
-      return 38;
-    case 114:
-      return 39;
-    case 116:
-      return 40;
-    case 90:
-      return 96;
-    case 87:
-      return 97;
-    case 88:
-      return 98;
-    case 89:
-      return 99;
-    case 83:
-      return 100;
-    case 84:
-      return 101;
-    case 85:
-      return 102;
-    case 79:
-      return 103;
-    case 80:
-      return 104;
-    case 81:
-      return 105;  // keypad digits 0..9
-    case 67:
-      return 112;
-    case 68:
-      return 113;
-    case 69:
-      return 114;
-    case 70:
-      return 115;
-    case 71:
-      return 116;
-    case 72:
-      return 117;
-    case 73:
-      return 118;
-    case 74:
-      return 119;
-    case 75:
-      return 120;
-    case 76:
-      return 121;
-    case 95:
-      return 122;
-    case 96:
-      return 123;  // F1..F12
+bool isKeypadDigitKey(xkb_keysym_t s) {
+  return (s >= XKB_KEY_KP_0 && s <= XKB_KEY_KP_9) || s == XKB_KEY_KP_Decimal || s == XKB_KEY_KP_Separator;
+}
+
+// The code of the key at its place on a US keyboard, for keys whose base level says nothing the
+// game can name (the German Ö, a dead accent, a Cyrillic letter): the platform numbers such keys
+// by where they lie.
+int virtualKeyOfPlace(uint32_t keycode) {
+  static constexpr char kLetterRows[][14] = {
+      "QWERTYUIOP",  // key codes 24..33
+      "ASDFGHJKL",   // 38..46
+      "ZXCVBNM",     // 52..58
+  };
+  if (keycode >= 10 && keycode <= 19) return keycode == 19 ? '0' : static_cast<int>('1' + (keycode - 10));
+  if (keycode >= 24 && keycode <= 33) return kLetterRows[0][keycode - 24];
+  if (keycode >= 38 && keycode <= 46) return kLetterRows[1][keycode - 38];
+  if (keycode >= 52 && keycode <= 58) return kLetterRows[2][keycode - 52];
+  switch (keycode) {
+    case 20:
+      return 189;  // - _
+    case 21:
+      return 187;  // = +
+    case 34:
+      return 219;  // [ {
+    case 35:
+      return 221;  // ] }
+    case 47:
+      return 186;  // ; :
+    case 48:
+      return 222;  // ' "
+    case 49:
+      return 192;  // ` ~
+    case 51:
+      return 220;  // backslash |
+    case 59:
+      return 188;  // , <
+    case 60:
+      return 190;  // . >
+    case 61:
+      return 191;  // / ?
+    case 94:
+      return 226;  // the extra key beside the left Shift of European keyboards
     default:
       return -1;
   }
 }
 
-// Without a physical code (other platforms, synthetic events) the Qt key stands in.
-int fromQtKey(int key) {
-  if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
-  if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
-  switch (key) {
-    case Qt::Key_Space:
-      return 32;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return 13;
-    case Qt::Key_Escape:
-      return 27;
-    case Qt::Key_Backspace:
-      return 8;
-    case Qt::Key_Tab:
-      return 9;
-    case Qt::Key_Shift:
-      return 16;
-    case Qt::Key_Control:
-      return 17;
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-      return 18;
-    case Qt::Key_CapsLock:
-      return 20;
-    case Qt::Key_Pause:
-      return 19;
-    case Qt::Key_Left:
-      return 37;
-    case Qt::Key_Up:
-      return 38;
-    case Qt::Key_Right:
-      return 39;
-    case Qt::Key_Down:
-      return 40;
-    default:
-      return -1;
+// A key whose base level is neither a letter nor a digit but which types a digit on another
+// level is a digit key: the French and Czech number rows ("&" over 1, "-" over 6 on the French).
+int digitOnAnyLevel(xkb_keymap* keymap, uint32_t keycode, xkb_layout_index_t layout) {
+  const xkb_level_index_t levels = xkb_keymap_num_levels_for_key(keymap, keycode, layout);
+  for (xkb_level_index_t level = 1; level < levels; ++level) {
+    const xkb_keysym_t* syms = nullptr;
+    if (xkb_keymap_key_get_syms_by_level(keymap, keycode, layout, level, &syms) == 1 && syms[0] >= XKB_KEY_0 &&
+        syms[0] <= XKB_KEY_9)
+      return static_cast<int>(syms[0]);
   }
+  return -1;
 }
 
 }  // namespace
 
-int VirtualKeyOf(const QKeyEvent& e) {
-  if (e.nativeScanCode() != 0) {
-    int vk = fromX11KeyCode(e.nativeScanCode());
-    if (vk >= 0) return vk;
+int VirtualKeyOfKeysym(uint32_t s) {
+  if (s >= XKB_KEY_a && s <= XKB_KEY_z) return static_cast<int>('A' + (s - XKB_KEY_a));
+  if (s >= XKB_KEY_A && s <= XKB_KEY_Z) return static_cast<int>(s);
+  if (s >= XKB_KEY_0 && s <= XKB_KEY_9) return static_cast<int>(s);
+  if (s >= XKB_KEY_F1 && s <= XKB_KEY_F24) return static_cast<int>(112 + (s - XKB_KEY_F1));
+  if (s >= XKB_KEY_KP_0 && s <= XKB_KEY_KP_9) return static_cast<int>(96 + (s - XKB_KEY_KP_0));
+  switch (s) {
+    case XKB_KEY_space:
+    case XKB_KEY_KP_Space:
+      return 32;
+    case XKB_KEY_Return:
+    case XKB_KEY_KP_Enter:
+      return 13;
+    case XKB_KEY_BackSpace:
+      return 8;
+    case XKB_KEY_Tab:
+    case XKB_KEY_ISO_Left_Tab:
+    case XKB_KEY_KP_Tab:
+      return 9;
+    case XKB_KEY_Escape:
+      return 27;
+    case XKB_KEY_Shift_L:
+    case XKB_KEY_Shift_R:
+      return 16;
+    case XKB_KEY_Control_L:
+    case XKB_KEY_Control_R:
+      return 17;
+    case XKB_KEY_Alt_L:
+    case XKB_KEY_Alt_R:
+    case XKB_KEY_Meta_L:
+    case XKB_KEY_Meta_R:
+    case XKB_KEY_ISO_Level3_Shift:  // AltGr
+      return 18;
+    case XKB_KEY_Pause:
+      return 19;
+    case XKB_KEY_Caps_Lock:
+      return 20;
+    case XKB_KEY_Prior:
+    case XKB_KEY_KP_Prior:
+      return 33;
+    case XKB_KEY_Next:
+    case XKB_KEY_KP_Next:
+      return 34;
+    case XKB_KEY_End:
+    case XKB_KEY_KP_End:
+      return 35;
+    case XKB_KEY_Home:
+    case XKB_KEY_KP_Home:
+      return 36;
+    case XKB_KEY_Left:
+    case XKB_KEY_KP_Left:
+      return 37;
+    case XKB_KEY_Up:
+    case XKB_KEY_KP_Up:
+      return 38;
+    case XKB_KEY_Right:
+    case XKB_KEY_KP_Right:
+      return 39;
+    case XKB_KEY_Down:
+    case XKB_KEY_KP_Down:
+      return 40;
+    case XKB_KEY_Insert:
+    case XKB_KEY_KP_Insert:
+      return 45;
+    case XKB_KEY_Delete:
+    case XKB_KEY_KP_Delete:
+      return 46;
+    case XKB_KEY_KP_Begin:  // the keypad's 5 without NumLock
+    case XKB_KEY_Clear:
+      return 12;
+    case XKB_KEY_Super_L:
+      return 91;
+    case XKB_KEY_Super_R:
+      return 92;
+    case XKB_KEY_Menu:
+      return 93;
+    case XKB_KEY_KP_Multiply:
+      return 106;
+    case XKB_KEY_KP_Add:
+      return 107;
+    case XKB_KEY_KP_Subtract:
+      return 109;
+    case XKB_KEY_KP_Decimal:
+    case XKB_KEY_KP_Separator:  // the keypad's decimal key of layouts with a decimal comma
+      return 110;
+    case XKB_KEY_KP_Divide:
+      return 111;
+    case XKB_KEY_Num_Lock:
+      return 144;
+    case XKB_KEY_Scroll_Lock:
+      return 145;
+    // Punctuation is named by the character it types, wherever the layout puts it.
+    case XKB_KEY_semicolon:
+      return 186;
+    case XKB_KEY_equal:
+    case XKB_KEY_plus:
+      return 187;
+    case XKB_KEY_comma:
+      return 188;
+    case XKB_KEY_minus:
+      return 189;
+    case XKB_KEY_period:
+      return 190;
+    case XKB_KEY_slash:
+      return 191;
+    case XKB_KEY_grave:
+      return 192;
+    case XKB_KEY_bracketleft:
+      return 219;
+    case XKB_KEY_backslash:
+      return 220;
+    case XKB_KEY_bracketright:
+      return 221;
+    case XKB_KEY_apostrophe:
+      return 222;
+    default:
+      return -1;
   }
-  return fromQtKey(e.key());
+}
+
+int VirtualKeyOfKey(xkb_state* state, uint32_t keycode) {
+  xkb_keymap* keymap = xkb_state_get_keymap(state);
+  const xkb_layout_index_t layout = xkb_state_key_get_layout(state, keycode);
+  if (layout == XKB_LAYOUT_INVALID) return virtualKeyOfPlace(keycode);
+  const xkb_keysym_t* syms = nullptr;
+  if (xkb_keymap_key_get_syms_by_level(keymap, keycode, layout, 0, &syms) < 1) return virtualKeyOfPlace(keycode);
+  xkb_keysym_t base = syms[0];
+
+  // The keypad's digits need NumLock; without it the same keys are Home, the arrows and so on.
+  if (xkb_state_mod_name_is_active(state, XKB_MOD_NAME_NUM, XKB_STATE_MODS_EFFECTIVE) > 0) {
+    const xkb_keysym_t* numSyms = nullptr;
+    if (xkb_keymap_key_get_syms_by_level(keymap, keycode, layout, 1, &numSyms) == 1 && isKeypadDigitKey(numSyms[0]))
+      base = numSyms[0];
+  }
+
+  const bool letterOrDigit = (base >= XKB_KEY_a && base <= XKB_KEY_z) || (base >= XKB_KEY_A && base <= XKB_KEY_Z) ||
+                             (base >= XKB_KEY_0 && base <= XKB_KEY_9);
+  if (!letterOrDigit)
+    if (int digit = digitOnAnyLevel(keymap, keycode, layout); digit >= 0) return digit;
+  if (int vk = VirtualKeyOfKeysym(base); vk >= 0) return vk;
+  return virtualKeyOfPlace(keycode);
 }
 
 }  // namespace tq

@@ -1,11 +1,20 @@
 #pragma once
 
-class QKeyEvent;
+#include <cstdint>
+
+struct xkb_state;
 
 namespace tq {
 
-/// The platform virtual-key code the game reads (A..Z = 65..90, arrows 37..40, Space 32, keypad
-/// digits 96..105, F1..F12 112..123), taken from the physical key; -1 for a key the game never reads.
-int VirtualKeyOf(const QKeyEvent& e);
+/// The platform virtual-key code the game reads for the key with XKB key code `keycode` (evdev
+/// code + 8) under the keymap and state of `state`: the letter or digit that the active layout
+/// (and its group) puts on the key with no modifier, so Shift, Caps Lock and AltGr never change
+/// it; the keypad as NumLock selects; every other key with its own code (188 comma, 36 Home, 106
+/// keypad multiply, ...). -1 for a key the game never reads.
+int VirtualKeyOfKey(xkb_state* state, uint32_t keycode);
+
+/// The virtual-key code of an XKB keysym that names its key wherever it lies (letters, digits,
+/// Enter, arrows, the keypad, F1..F24, the punctuation a US key types); -1 for any other keysym.
+int VirtualKeyOfKeysym(uint32_t keysym);
 
 }  // namespace tq

@@ -1,6 +1,7 @@
 #include "core/key_dispatch.h"
 
 #include "combat/player/combinations.h"
+#include "core/focus.h"
 #include "core/game.h"
 #include "core/pause.h"
 #include "core/screen_owner.h"
@@ -42,6 +43,7 @@ void KeyDown(Game& game, int keyCode) {
     Pause(game);
     return;
   }
+  if (PressFocusedButton(game, keyCode)) return;
 
   if (s.Frame8.visible) {
     ReturnToMapAfterVictory(game);

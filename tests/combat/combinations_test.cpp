@@ -5,6 +5,7 @@
 
 #include "combat/enemies/attack_cycle.h"
 #include "combat/player/player_actions.h"
+#include "core/key_dispatch.h"
 #include "tests/combat/combat_fixture.h"
 
 namespace tq {
@@ -183,17 +184,22 @@ TEST(Keys, NonLettersAreWrongWhileSelectedAndNothingOtherwise) {
   Fight f;
   f.elfFight();
   f.freezeEnemies();
-  for (int code : {16, 32, 48, 57, 13, 300, -5}) {
+  // Shift, Space, digits, Enter, punctuation, Home, Delete, Menu.
+  for (int code : {16, 32, 48, 57, 13, 186, 188, 190, 191, 192, 219, 222, 226, 36, 46, 93, 300, -5}) {
     HandleCombatKey(f.game, code);
     EXPECT_EQ(f.st().currentAction, 0) << code;
   }
   const int n = AttackAction(1, false);
   f.key(f.head(n));
   f.key(f.extra(n, 0));
+  f.key(f.extra(n, 1));
   HandleCombatKey(f.game, 32);  // Space steps back
+  EXPECT_FALSE(ExtraRow(f.s(), n)[1].sunken);
+  KeyDown(f.game, 188);  // so does a comma slipped onto
   EXPECT_FALSE(ExtraRow(f.s(), n)[0].sunken);
-  HandleCombatKey(f.game, 16);  // Shift drops the selection
+  KeyDown(f.game, 190);  // and a period drops the selection
   EXPECT_EQ(f.st().currentAction, 0);
+  EXPECT_FALSE(HeadCell(f.s(), n).sunken);
 }
 
 TEST(Keys, KeypadDigitsAndFunctionKeysTypeLetters) {
