@@ -81,6 +81,9 @@ void ResetToCreationForm(Game& game) {
 void StartFresh(Game& game) {
   GameState& st = game.state;
   st.gold = 0;
+  // Life and mana are filled when a fight starts; the last game's must not outgrow the new hero.
+  st.life = 0;
+  st.mana = 0;
   st.spellWeaponBonus = 0;
   ClearEquipmentAndPotions(game);
   ClearAbilities(game);

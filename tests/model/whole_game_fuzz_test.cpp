@@ -103,7 +103,8 @@ struct Model {
   bool fightTracked = false;
 
   void restart(const Game& g) {
-    merchantCell = -1;
+    // A shop the real game left open belongs to the merchant it met last.
+    merchantCell = g.screen.Frame18.shown() ? g.state.encounterCell : -1;
     levelsAccepted = g.state.level - (LevelUpShown(g.screen) ? 1 : 0);
     fightTracked = false;
   }
@@ -138,6 +139,9 @@ class WholeGame {
   /// and a level-up that waited must wait again; or the save is refused.
   std::string saveRoundTrip() {
     Game& g = tg_.game;
+    // Experience handed out by a sequence's set-up waits for the next level check: until then the
+    // game holds what no play can make, and a load would run that check.
+    if (g.state.experience >= g.state.nextLevelExperience && !LevelUpShown(g.screen)) return {};
     if (SaveSlot(g, 5) != SaveResult::Saved) return {};
     SlotContents file = ReadSaveFile(g.files.saveSlot(5));
     if (file.status != SlotStatus::Valid) return "a save the game wrote does not read back";
@@ -158,6 +162,12 @@ class WholeGame {
     return {};
   }
 
+  /// Runs a line of the sequence's set-up, unjudged: the game a sequence starts from.
+  void prepare(const std::string& line) {
+    script_ += line + "\n";
+    runner_.execute(line);
+    out_.str("");
+  }
   /// Starts the model from the game as it stands.
   void begin() { model_.restart(tg_.game); }
 
@@ -336,14 +346,14 @@ std::string WholeGame::randomLine() {
              std::to_string(s.HScroll1.minimum + pick(s.HScroll1.maximum - s.HScroll1.minimum + 1));
     case 15:
     case 16:
-      return "wait " + std::to_string(chance(10) ? 6000 : pick(1200));
+      return "wait " + std::to_string(chance(3) ? 60000 : chance(10) ? 6000 : pick(1200));
     case 17: {
       // Save or load through the corner menu, into a random slot.
       const bool save = chance(50);
       if (!s.Frame10.shown() && !s.Frame11.shown())
         return chance(50) ? "move Label37" : (save ? "click Label38" : "click Label39");
       Element& list = s.Frame10.shown() ? s.List1 : s.List2;
-      if (list.selected < 0 || chance(30)) return "select " + list.name + " " + std::to_string(pick(5));
+      if (list.selected < 0 || chance(30)) return "select " + list.name + " " + std::to_string(pick(kSaveSlots));
       return s.Frame10.shown() ? "click Command8" : "click Command9";
     }
     case 18:
@@ -367,9 +377,19 @@ TEST(WholeGame, InvariantsHoldUnderRandomPlay) {
     WholeGame w(seed, rng);
     // A real game up to a random minute: the start menu, the intro, creation, then play.
     const int minute = static_cast<int>(rng() % 36);
-    std::string failure = w.step("wait 5000");
-    if (minute > 0 && failure.empty()) failure = w.step("autoplay 60 0.95 " + std::to_string(minute));
+    w.prepare("wait 5000");
+    if (minute > 0) w.prepare("autoplay 60 0.95 " + std::to_string(minute));
+    // Now and then a hero of other choices: a spell he did not pick, or experience for a few
+    // levels at once.
+    if (w.game().session.mapLoaded && rng() % 2 == 0) {
+      const int spell = 1 + static_cast<int>(rng() % 4);
+      w.prepare("set abilities(" + std::to_string(spell) + ") True");
+      w.prepare("set spellUsable(" + std::to_string(spell - 1) + ") True");
+    }
+    if (w.game().session.mapLoaded && rng() % 3 == 0)
+      w.prepare("set experience " + std::to_string(w.game().state.experience + static_cast<int>(rng() % 3000)));
     w.begin();
+    std::string failure;
     for (int i = 0; i < steps && failure.empty(); ++i, ++total) {
       failure = w.step(w.randomLine());
       if (failure.empty() && i % 10 == 9) failure = w.saveRoundTrip();
