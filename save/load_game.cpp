@@ -4,6 +4,7 @@
 #include "character/creation.h"
 #include "character/equipment.h"
 #include "core/game.h"
+#include "core/random.h"
 #include "presentation/menus.h"
 #include "presentation/sound.h"
 #include "save/save_panels.h"
@@ -115,7 +116,7 @@ void ApplySave(Game& game, const SaveData& d) {
   if (under == 10 || under == 11) s.Image3.picture = "hero/grass";
   s.Image3.show();
   // 15. The stored maxima give way to the rule; the sheet may open a level-up.
-  st.maxLife = static_cast<int16_t>(3 * st.endurance);
+  st.maxLife = clampToInt16(3 * int64_t{st.endurance});
   st.maxMana = st.intelligence;
   game.session.mapLoaded = true;
   RefreshCharacterSheet(game);

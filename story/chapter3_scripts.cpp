@@ -27,7 +27,7 @@ void PespnusForestScript(Game& game) {
         Say(game, "s8.first." + std::to_string(step));
       if (step == 2) {
         PlayCue(game, Cue::Zakup);
-        st.experience += 300;
+        AddTo(st.experience, 300);
         CheckLevelUp(game);
       }
     } else {
@@ -114,12 +114,12 @@ void MusyjinScript(Game& game) {
       break;
     case 7:
       PlayCue(game, Cue::Eliksir);
-      st.strength += 3;
-      st.endurance += 3;
-      st.intelligence += 3;
+      AddTo(st.strength, 3);
+      AddTo(st.endurance, 3);
+      AddTo(st.intelligence, 3);
       st.maxMana = st.intelligence;
       st.maxLife = clampToInt16(3 * int64_t{st.endurance});
-      st.experience += 1000;
+      AddTo(st.experience, 1000);
       RefreshCharacterSheet(game);
       Say(game, "s9.again.7");
       break;

@@ -291,4 +291,22 @@ TEST(MusyjinQuest, BothStonesOpenThePortalToChapterFour) {
   EXPECT_EQ(j["playerCell"], 102);
 }
 
+TEST(MusyjinQuest, TheDrinkAndTheExperienceSaturate) {
+  Scenario s(3);
+  s.win(64);
+  s.win(130);
+  s.run(
+      "set storyFlags(8) True\n"
+      "set strength 32766\nset endurance 32765\nset intelligence 32767\nset experience 2147483000\n"
+      "set nextLevelExperience 2147483647");
+  s.talk(285);
+  json j = s.state();
+  EXPECT_EQ(j["strength"], 32767);
+  EXPECT_EQ(j["endurance"], 32767);
+  EXPECT_EQ(j["intelligence"], 32767);
+  EXPECT_EQ(j["maxLife"], 32767);
+  EXPECT_EQ(j["maxMana"], 32767);
+  EXPECT_EQ(j["experience"], 2147483647);
+}
+
 }  // namespace tq
