@@ -433,6 +433,8 @@ Element* Form1::elementAt(QPointF t, bool forDrop) {
 void Form1::mousePressEvent(QMouseEvent* me) {
   if (me->button() != Qt::LeftButton) return;
   game_.timers.advanceTo(game_, gameNow());
+  // Any press, on an element or not, sends a notice away.
+  game_.events.input(game_);
   if (Paused(game_)) {
     record("resume");
     Resume(game_);
@@ -441,14 +443,16 @@ void Form1::mousePressEvent(QMouseEvent* me) {
   }
   QPointF t = toTwips(me->position());
   Element* e = elementAt(t);
-  if (!e) return;
-  if (e->draggable && e->enabled) {
-    dragging_ = e;
-    dragAt_ = t;
-    update();
+  if (!e || !e->enabled) {
+    afterEvent();
     return;
   }
-  if (!e->enabled) return;
+  if (e->draggable) {
+    dragging_ = e;
+    dragAt_ = t;
+    afterEvent();
+    return;
+  }
   if (e->kind == ElementKind::ListBox) {
     const double rowH = e->fontSize * 20.0 * 1.35;
     int row = static_cast<int>((t.y() - e->absTop() - 30) / rowH);

@@ -12,11 +12,22 @@ bool Events::run(const std::map<std::string, Handler>& m, Game& g, const std::st
   return true;
 }
 
-bool Events::click(Game& g, const std::string& name) const { return run(click_, g, name); }
+void Events::input(Game& g) const {
+  for (const auto& h : anyInput_) h(g);
+}
+
+bool Events::click(Game& g, const std::string& name) const {
+  input(g);
+  return run(click_, g, name);
+}
 bool Events::mouseMove(Game& g, const std::string& name) const { return run(move_, g, name); }
-bool Events::change(Game& g, const std::string& name) const { return run(change_, g, name); }
+bool Events::change(Game& g, const std::string& name) const {
+  input(g);
+  return run(change_, g, name);
+}
 
 bool Events::dragDrop(Game& g, const std::string& target, const std::string& source) const {
+  input(g);
   auto [base, index] = SplitElementName(target);
   auto it = drop_.find(base);
   if (it == drop_.end() || !it->second) return false;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace tq {
 
@@ -21,6 +22,12 @@ class Events {
   /// Text entries' and scroll bars' Change.
   void onChange(const std::string& base, Handler h) { change_[base] = std::move(h); }
   void onDragDrop(const std::string& base, DropHandler h) { drop_[base] = std::move(h); }
+  /// Runs before every key, click, drop and change, whatever handles them: what gives way to the
+  /// player's next input (a notice).
+  void onAnyInput(std::function<void(Game&)> h) { anyInput_.push_back(std::move(h)); }
+
+  /// The player pressed a key or a mouse button, anywhere: runs the `onAnyInput` handlers.
+  void input(Game& g) const;
 
   /// Each returns true when a handler ran. Names are full element names: "Image11(2)".
   bool click(Game& g, const std::string& name) const;
@@ -34,6 +41,7 @@ class Events {
   static bool run(const std::map<std::string, Handler>& m, Game& g, const std::string& name);
   std::map<std::string, Handler> click_, move_, change_;
   std::map<std::string, DropHandler> drop_;
+  std::vector<std::function<void(Game&)>> anyInput_;
 };
 
 }  // namespace tq

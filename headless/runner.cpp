@@ -144,7 +144,7 @@ std::string Runner::dumpState() {
   j["fog"] = game_.state.map.fog;
   j["time"] = game_.timers.now();
   json timers = json::object();
-  for (int i = 0; i < kTimerCount; ++i) {
+  for (int i = 0; i < kRosterTimerCount; ++i) {
     auto id = static_cast<TimerId>(i);
     timers[Timers::name(id)] = game_.timers.enabled(id);
   }
@@ -198,11 +198,13 @@ void Runner::execute(const std::string& rawLine) {
     for (char c : rest) KeyDown(g, c);
   } else if (cmd == "click") {
     needElement(g, rest);
-    // A click during the pause only resumes, as in the window.
-    if (Paused(g))
+    // A click during the pause only resumes, as in the window (a notice gives way to it all the same).
+    if (Paused(g)) {
+      g.events.input(g);
       Resume(g);
-    else
+    } else {
       g.events.click(g, rest);
+    }
   } else if (cmd == "autoplay" || cmd == "autofight") {
     std::string afterWpm, minutesText;
     std::string wpmText = firstWord(rest, afterWpm);

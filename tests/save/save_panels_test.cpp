@@ -319,8 +319,10 @@ TEST(Saving, AFailedSaveKeepsTheGameAndSaysSo) {
   const SaveData before = CaptureSave(t.game.state);
   fs::create_directory(t.dir / "save0.tqs");  // the disk will refuse this slot
   saveInto(t.game, 0);
-  EXPECT_EQ(t.game.session.notice, t.game.texts.get("save.failed"));
+  // No earlier save lies there to be kept, so the notice does not speak of one.
+  EXPECT_EQ(t.game.session.notice, t.game.texts.get("save.failedNothingThere"));
   EXPECT_FALSE(t.game.session.notice.empty());
+  EXPECT_NE(t.game.texts.get("save.failed"), t.game.session.notice);
   EXPECT_EQ(CaptureSave(t.game.state), before);
   // The game goes on: another slot saves fine.
   saveInto(t.game, 1);
