@@ -7,6 +7,7 @@
 #include "story/script_steps.h"
 #include "story/scripts.h"
 #include "world/map_events.h"
+#include "world/next_chapter_map.h"
 
 namespace tq {
 
@@ -113,6 +114,12 @@ void MusyjinScript(Game& game) {
       SayHero(game, "s9.again.6");
       break;
     case 7:
+      // The drink comes with the portal: when the last chapter's map cannot be read, neither
+      // opens, and Musyjin waits to be asked again once the file is mended.
+      if (!PrepareChapterMap(game, 4)) {
+        CloseConversation(game);
+        break;
+      }
       PlayCue(game, Cue::Eliksir);
       AddTo(st.strength, 3);
       AddTo(st.endurance, 3);
@@ -124,10 +131,9 @@ void MusyjinScript(Game& game) {
       Say(game, "s9.again.7");
       break;
     default:
-      CellToGrass(game, 285);
       CloseConversation(game);
       // Through the portal: the title card of the last chapter, with the gong and no music.
-      ChapterChange(game, "Rozdział 4", false);
+      if (ChapterChange(game, "Rozdział 4", false)) CellToGrass(game, 285);
       break;
   }
 }
