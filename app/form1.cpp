@@ -200,16 +200,25 @@ void Form1::syncWidgets() {
   }
   const Element& b = game_.screen.WebBrowser1;
   if (b.shown() && !b.picture.empty()) {
-    if (!movie_) {
+    if (!movie_ && !movieRefused_) {
       auto path = game_.files.find(b.picture, "media");
-      movie_ = new QMovie(QString::fromStdString(path.string()), QByteArray(), this);
-      connect(movie_, &QMovie::frameChanged, this, [this] { update(); });
-      movie_->start();
+      // A file far beyond any intro picture is not ours: the intro plays on without it.
+      std::error_code ec;
+      const auto size = std::filesystem::file_size(path, ec);
+      movieRefused_ = !ec && size > kMaxIntroPictureBytes;
+      if (!movieRefused_) {
+        movie_ = new QMovie(QString::fromStdString(path.string()), QByteArray(), this);
+        connect(movie_, &QMovie::frameChanged, this, [this] { update(); });
+        movie_->start();
+      }
     }
-  } else if (movie_) {
-    movie_->stop();
-    movie_->deleteLater();
-    movie_ = nullptr;
+  } else {
+    movieRefused_ = false;
+    if (movie_) {
+      movie_->stop();
+      movie_->deleteLater();
+      movie_ = nullptr;
+    }
   }
 }
 

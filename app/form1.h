@@ -64,6 +64,7 @@ class Form1 : public QWidget {
   QHash<QString, QPixmap> pictures_;
   QLineEdit* nameEntry_ = nullptr;
   QMovie* movie_ = nullptr;
+  bool movieRefused_ = false;  ///< the intro picture's file is too large to be one
   Element* dragging_ = nullptr;
   QPointF dragAt_;
   QString hoverName_;
