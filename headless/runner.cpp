@@ -353,6 +353,11 @@ int RunHeadless(int argc, char** argv) {
       script = a;
     }
   }
+  // A folder that does not exist yet is made, as the window makes its default one.
+  if (std::string why; !PrepareGameFolder(dir, &why)) {
+    std::cerr << "tapquest: cannot use the game folder " << dir << ": " << why << "\n";
+    return 2;
+  }
   LoggingMedia media;
   Game game(media, GameFiles::standard(dir));
   media.setClock([&game] { return game.timers.now(); });

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -99,6 +103,34 @@ TEST(Runner, BadLinesExitWithTwoAndName) {
     ScriptRun r;
     EXPECT_EQ(r.script(c.script), 2) << c.script;
     EXPECT_EQ(r.err.str().rfind(c.lineTag, 0), 0u) << c.script << " -> " << r.err.str();
+  }
+}
+
+// `--dir` names the game folder: one that does not exist yet is made, as the default folder is;
+// one that cannot be a folder is refused with one line and status 2, before the game starts.
+TEST(RunHeadless, AMissingGameFolderIsMadeAndANonFolderRefused) {
+  TestGame t;
+  const std::string script = (t.dir / "script.tqs").string();
+  std::ofstream(script) << "wait 10\n";
+  std::ofstream(t.dir / "plain-file") << "x";
+  auto runWith = [&](const std::filesystem::path& dir, std::string& err) {
+    std::string a0 = "tapquest", a1 = "--headless", a2 = "--dir", a3 = dir.string(), a4 = script;
+    char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data()};
+    std::ostringstream captured;
+    std::streambuf* old = std::cerr.rdbuf(captured.rdbuf());
+    const int rc = RunHeadless(5, argv);
+    std::cerr.rdbuf(old);
+    err = captured.str();
+    return rc;
+  };
+  std::string err;
+  const auto nested = t.dir / "new" / "folder";
+  EXPECT_EQ(runWith(nested, err), 0) << err;
+  EXPECT_TRUE(std::filesystem::is_directory(nested));
+  for (const auto& bad : {t.dir / "plain-file", t.dir / "plain-file" / "below"}) {
+    EXPECT_EQ(runWith(bad, err), 2) << bad;
+    EXPECT_NE(err.find(bad.string()), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   }
 }
 
