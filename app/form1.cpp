@@ -13,6 +13,7 @@
 #include "app/key_mapping.h"
 #include "core/key_dispatch.h"
 #include "core/pause.h"
+#include "world/tile_codes.h"
 
 namespace tq {
 
@@ -240,7 +241,7 @@ void Form1::drawMap(QPainter& p) {
       p.fillRect(r, Qt::black);
       continue;
     }
-    const QPixmap& pm = picture("tile/" + std::to_string(m.picture[cell]));
+    const QPixmap& pm = picture(TilePictureKey(m.picture[cell]));
     if (!pm.isNull()) p.drawPixmap(r, pm, pm.rect());
   }
 }
