@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/game.h"
+#include "save/load_game.h"
 #include "save/save_file.h"
 #include "tests/save/save_fixtures.h"
 #include "tests/support/test_game.h"
@@ -168,6 +169,17 @@ TEST(Loading, RebuildsTheGameFromTheFile) {
   expected.maxLife = 93;
   expected.maxMana = 22;
   EXPECT_EQ(CaptureSave(st), expected);
+}
+
+// The rule for the maximum saturates like every other sum, even for values the reader refuses.
+TEST(Loading, MaximumLifeSaturatesRatherThanWraps) {
+  TestGame t;
+  test::MakeLateGame(t.game);
+  SaveData d = CaptureSave(t.game.state);
+  d.endurance = 20000;
+  d.vitalityItemBonus = 0;
+  ApplySave(t.game, d);
+  EXPECT_EQ(t.game.state.maxLife, 32767);
 }
 
 TEST(Loading, PlaysTheMusicOfTheLoadedChapterIfTheFileSaysMusicIsOn) {
