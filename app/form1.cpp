@@ -24,6 +24,7 @@
 #include "core/key_dispatch.h"
 #include "core/pause.h"
 #include "presentation/sound.h"
+#include "world/tile_codes.h"
 
 namespace tq {
 
@@ -359,20 +360,29 @@ void Form1::syncWidgets() {
   }
   const Element& b = game_.screen.WebBrowser1;
   if (b.shown() && !b.picture.empty()) {
-    if (!movie_) {
+    if (!movie_ && !movieRefused_) {
       auto path = game_.files.find(b.picture, "media");
-      movie_ = new QMovie(QString::fromStdString(path.string()), QByteArray(), this);
-      connect(movie_, &QMovie::frameChanged, this, [this] {
-        // Only the picture's own place is repainted.
-        const QRectF r = toPixels(game_.screen.WebBrowser1);
-        update(r.toAlignedRect().adjusted(-1, -1, 1, 1));
-      });
-      movie_->start();
+      // A file far beyond any intro picture is not ours: the intro plays on without it.
+      std::error_code ec;
+      const auto size = std::filesystem::file_size(path, ec);
+      movieRefused_ = !ec && size > kMaxIntroPictureBytes;
+      if (!movieRefused_) {
+        movie_ = new QMovie(QString::fromStdString(path.string()), QByteArray(), this);
+        connect(movie_, &QMovie::frameChanged, this, [this] {
+          // Only the picture's own place is repainted.
+          const QRectF r = toPixels(game_.screen.WebBrowser1);
+          update(r.toAlignedRect().adjusted(-1, -1, 1, 1));
+        });
+        movie_->start();
+      }
     }
-  } else if (movie_) {
-    movie_->stop();
-    movie_->deleteLater();
-    movie_ = nullptr;
+  } else {
+    movieRefused_ = false;
+    if (movie_) {
+      movie_->stop();
+      movie_->deleteLater();
+      movie_ = nullptr;
+    }
   }
 }
 
@@ -416,8 +426,7 @@ void Form1::drawMap(QPainter& p, const std::vector<QRectF>& dirty) {
       p.fillRect(r, Qt::black);
       continue;
     }
-    const std::string key = "tile/" + std::to_string(m.picture[cell]);
-    drawPicture(p, r, picture(key));
+    drawPicture(p, r, picture(TilePictureKey(m.picture[cell])));
   }
 }
 
@@ -633,6 +642,8 @@ Element* Form1::elementAt(QPointF t, bool forDrop) {
 void Form1::mousePressEvent(QMouseEvent* me) {
   if (me->button() != Qt::LeftButton) return;
   game_.timers.advanceTo(game_, gameNow());
+  // Any press, on an element or not, sends a notice away.
+  game_.events.input(game_);
   if (Paused(game_)) {
     record("resume");
     Resume(game_);
@@ -641,14 +652,16 @@ void Form1::mousePressEvent(QMouseEvent* me) {
   }
   QPointF t = toTwips(me->position());
   Element* e = elementAt(t);
-  if (!e) return;
-  if (e->draggable && e->enabled) {
-    dragging_ = e;
-    dragAt_ = t;
-    update();
+  if (!e || !e->enabled) {
+    afterEvent();
     return;
   }
-  if (!e->enabled) return;
+  if (e->draggable) {
+    dragging_ = e;
+    dragAt_ = t;
+    afterEvent();
+    return;
+  }
   if (e->kind == ElementKind::ListBox) {
     const double rowH = e->fontSize * 20.0 * 1.35;
     int row = static_cast<int>((t.y() - e->absTop() - 30) / rowH);

@@ -96,6 +96,7 @@ class Form1 : public QWidget {
   WindowSettings settings_;
   QLineEdit* nameEntry_ = nullptr;
   QMovie* movie_ = nullptr;
+  bool movieRefused_ = false;  ///< the intro picture's file is too large to be one
   Element* dragging_ = nullptr;
   QPointF dragAt_;
   int wheelPartial_ = 0;  ///< eighths of a degree of wheel turn not yet a whole notch

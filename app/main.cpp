@@ -108,7 +108,13 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (dir.empty()) dir = DefaultGameFolder();
+  if (dir.empty()) {
+    dir = DefaultGameFolder();
+  } else if (std::string why; !tq::PrepareGameFolder(dir, &why)) {
+    // A folder given that does not exist yet is made, as the default one is on first start.
+    std::cerr << "tapquest: cannot use the game folder " << dir.string() << ": " << why << "\n";
+    return 2;
+  }
 
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tapquest RPG");

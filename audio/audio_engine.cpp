@@ -154,9 +154,18 @@ class AudioEngine final : public Media {
     auto p = std::make_unique<Prepared>();
     if (Lower(std::filesystem::path(path).extension().string()) == ".mid" ||
         Lower(std::filesystem::path(path).extension().string()) == ".midi") {
+      // The size first: a file far beyond any tune is never read in.
+      std::error_code ec;
+      const auto size = std::filesystem::file_size(path, ec);
+      if (ec || size > kMaxMidiFileBytes) return nullptr;
       std::ifstream in(path, std::ios::binary);
       if (!in) return nullptr;
-      std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      // One byte more than allowed, so that a file that grew since is refused too.
+      std::vector<uint8_t> bytes(static_cast<size_t>(kMaxMidiFileBytes) + 1);
+      in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      bytes.resize(static_cast<size_t>(in.gcount()));
+      if (bytes.size() > kMaxMidiFileBytes) return nullptr;
+      bytes.shrink_to_fit();
       const auto timing = ReadMidiTiming(bytes);
       if (!timing) return nullptr;
       const double ms = timing->lengthMs();
@@ -166,10 +175,12 @@ class AudioEngine final : public Media {
       p->lengthMs = static_cast<int64_t>(ms);
       p->midi = true;
     } else {
-      p->stream = OpenSoundStream(path, p->lengthMs);
+      int64_t frames = 0;
+      p->stream = OpenSoundStream(path, p->lengthMs, &frames);
       if (!p->stream) return nullptr;
-      if (p->lengthMs <= kWholeSoundMaxMs) {
-        p->whole = DecodeAll(*p->stream);
+      const uint64_t samples = static_cast<uint64_t>(frames) * static_cast<uint64_t>(p->stream->channels());
+      if (p->lengthMs <= kWholeSoundMaxMs && samples <= kMaxWholeSoundSamples) {
+        p->whole = DecodeAll(*p->stream, kMaxWholeSoundSamples / p->stream->channels());
         p->stream.reset();
         if (p->whole.samples.empty()) return nullptr;
         p->lengthMs = static_cast<int64_t>(p->whole.samples.size() / p->whole.channels) * 1000 / p->whole.rate;

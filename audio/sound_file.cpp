@@ -2,6 +2,8 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+
 namespace tq {
 
 namespace {
@@ -29,26 +31,29 @@ class SndfileStream final : public PcmSource {
 
 }  // namespace
 
-std::unique_ptr<PcmSource> OpenSoundStream(const std::string& path, int64_t& lengthMs) {
+std::unique_ptr<PcmSource> OpenSoundStream(const std::string& path, int64_t& lengthMs, int64_t* frames) {
   SF_INFO info{};
   SndfilePtr f(sf_open(path.c_str(), SFM_READ, &info));
   // The engine plays mono and stereo; anything wider would need a downmix nobody ships.
   if (!f || info.frames <= 0 || info.samplerate <= 0 || (info.channels != 1 && info.channels != 2)) return nullptr;
   lengthMs = info.frames * 1000 / info.samplerate;
+  if (frames) *frames = info.frames;
   return std::make_unique<SndfileStream>(std::move(f), info);
 }
 
-DecodedSound DecodeAll(PcmSource& source) {
+DecodedSound DecodeAll(PcmSource& source, uint64_t maxFrames) {
   DecodedSound d;
   d.channels = source.channels();
   d.rate = source.rate();
   constexpr size_t kChunk = 16384;
-  for (;;) {
+  for (uint64_t frames = 0; frames < maxFrames;) {
+    const size_t want = static_cast<size_t>(std::min<uint64_t>(kChunk, maxFrames - frames));
     const size_t at = d.samples.size();
-    d.samples.resize(at + kChunk * d.channels);
-    const size_t got = source.read(d.samples.data() + at, kChunk);
+    d.samples.resize(at + want * d.channels);
+    const size_t got = source.read(d.samples.data() + at, want);
     d.samples.resize(at + got * d.channels);
-    if (got < kChunk) break;
+    frames += got;
+    if (got < want) break;
   }
   d.samples.shrink_to_fit();
   return d;

@@ -18,9 +18,11 @@ struct DecodedSound {
 
 /// Opens a file for streaming through libsndfile (WAV, MP3, ...); its length comes from the file's
 /// frame count without decoding it. nullptr when it cannot be read or is not mono or stereo.
-std::unique_ptr<PcmSource> OpenSoundStream(const std::string& path, int64_t& lengthMs);
+/// `frames` gets the frame count the file declares.
+std::unique_ptr<PcmSource> OpenSoundStream(const std::string& path, int64_t& lengthMs, int64_t* frames = nullptr);
 
-/// Reads what is left of a stream into memory.
-DecodedSound DecodeAll(PcmSource& source);
+/// Reads what is left of a stream into memory, `maxFrames` at most (a file may hold more than it
+/// declares).
+DecodedSound DecodeAll(PcmSource& source, uint64_t maxFrames);
 
 }  // namespace tq

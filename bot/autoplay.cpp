@@ -149,13 +149,14 @@ bool Autoplay::handlePanels() {
     return true;
   }
   if (s.Frame15.shown()) {
-    ++report_.chapters.back().deaths;
+    // A death before any chapter began (a fight set up by hand) belongs to no chapter's count.
+    if (!report_.chapters.empty()) ++report_.chapters.back().deaths;
     if (++retriesHere_ > cfg_.maxRetriesPerFight) {
       report_.stoppedBecause = "lost the same fight too often";
       return true;
     }
     wait(1500);
-    ++report_.chapters.back().retries;
+    if (!report_.chapters.empty()) ++report_.chapters.back().retries;
     click("Command13");
     return true;
   }

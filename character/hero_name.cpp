@@ -1,5 +1,7 @@
 #include "character/hero_name.h"
 
+#include <string_view>
+
 namespace tq {
 
 namespace {
@@ -35,15 +37,13 @@ size_t Utf8SequenceLength(const std::string& s, size_t i, char32_t& cp) {
   return len;
 }
 
-bool Forbidden(char32_t cp) {
+bool Forbidden(char32_t cp, bool quotesAllowed) {
   if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) return true;  // controls, line breaks
   if (cp == 0x2028 || cp == 0x2029) return true;                          // line and paragraph separators
-  return cp == '"';
+  return cp == '"' && !quotesAllowed;
 }
 
-}  // namespace
-
-std::string StripForbiddenNameCharacters(const std::string& text) {
+std::string Strip(const std::string& text, bool quotesAllowed) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
@@ -53,38 +53,42 @@ std::string StripForbiddenNameCharacters(const std::string& text) {
       ++i;  // a stray byte: dropped
       continue;
     }
-    if (!Forbidden(cp)) out.append(text, i, len);
+    if (!Forbidden(cp, quotesAllowed)) out.append(text, i, len);
     i += len;
   }
   return out;
 }
 
-std::string HeroNameFromEntry(const std::string& text) {
-  std::string name = StripForbiddenNameCharacters(text);
-  // Blanks around the name: plain spaces and no-break spaces (U+00A0, "\xC2\xA0").
-  auto trimFront = [&] {
-    while (true) {
-      if (!name.empty() && name[0] == ' ')
-        name.erase(0, 1);
-      else if (name.rfind("\xC2\xA0", 0) == 0)
-        name.erase(0, 2);
-      else
-        return;
-    }
-  };
-  auto trimBack = [&] {
-    while (true) {
-      if (!name.empty() && name.back() == ' ')
-        name.pop_back();
-      else if (name.size() >= 2 && name.compare(name.size() - 2, 2, "\xC2\xA0") == 0)
-        name.resize(name.size() - 2);
-      else
-        return;
-    }
-  };
-  trimFront();
-  trimBack();
-  return name.empty() ? kDefaultHeroName : name;
+std::string TrimmedOrDefault(const std::string& name) {
+  // Blanks around the name: plain spaces and no-break spaces (U+00A0, "\xC2\xA0"). Found first
+  // and cut once, so that a name of a million blanks costs no more than its length.
+  constexpr std::string_view kNoBreak = "\xC2\xA0";
+  std::string_view v(name);
+  for (;;) {
+    if (!v.empty() && v.front() == ' ')
+      v.remove_prefix(1);
+    else if (v.substr(0, 2) == kNoBreak)
+      v.remove_prefix(2);
+    else
+      break;
+  }
+  for (;;) {
+    if (!v.empty() && v.back() == ' ')
+      v.remove_suffix(1);
+    else if (v.size() >= 2 && v.substr(v.size() - 2) == kNoBreak)
+      v.remove_suffix(2);
+    else
+      break;
+  }
+  return v.empty() ? std::string(kDefaultHeroName) : std::string(v);
 }
+
+}  // namespace
+
+std::string StripForbiddenNameCharacters(const std::string& text) { return Strip(text, false); }
+
+std::string HeroNameFromEntry(const std::string& text) { return TrimmedOrDefault(Strip(text, false)); }
+
+std::string HeroNameFromSave(const std::string& text) { return TrimmedOrDefault(Strip(text, true)); }
 
 }  // namespace tq

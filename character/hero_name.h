@@ -13,5 +13,9 @@ std::string StripForbiddenNameCharacters(const std::string& text);
 /// The hero's name from the entry's text: forbidden characters dropped, surrounding blanks
 /// trimmed, and "Bohaterus" when nothing is left.
 std::string HeroNameFromEntry(const std::string& text);
+/// The hero's name as a save holds it, treated as the entry is: controls, line breaks and stray
+/// bytes dropped, blanks trimmed, "Bohaterus" for nothing. Quotation marks stay: the file quotes
+/// a name that holds them, so they read back as written.
+std::string HeroNameFromSave(const std::string& text);
 
 }  // namespace tq

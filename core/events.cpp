@@ -25,12 +25,24 @@ bool Events::run(const std::map<std::string, Handler>& m, Game& g, const std::st
   return true;
 }
 
-bool Events::click(Game& g, const std::string& name) const { return run(click_, g, name, true); }
+void Events::input(Game& g) const {
+  for (const auto& h : anyInput_) h(g);
+}
+
+// Any press gives way to what waits for the player's next input, even one that reaches nothing.
+bool Events::click(Game& g, const std::string& name) const {
+  input(g);
+  return run(click_, g, name, true);
+}
 // A disabled list still feels the pointer (it lets it through to its frame).
 bool Events::mouseMove(Game& g, const std::string& name) const { return run(move_, g, name, false); }
-bool Events::change(Game& g, const std::string& name) const { return run(change_, g, name, true); }
+bool Events::change(Game& g, const std::string& name) const {
+  input(g);
+  return run(change_, g, name, true);
+}
 
 bool Events::dragDrop(Game& g, const std::string& target, const std::string& source) const {
+  input(g);
   if (!reachable(g, source, true) || !reachable(g, target, false)) return false;
   auto [base, index] = SplitElementName(target);
   auto it = drop_.find(base);

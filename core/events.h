@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace tq {
 
@@ -24,6 +25,12 @@ class Events {
   /// The mouse wheel turned over an element by whole notches (positive: away from the player).
   using WheelHandler = std::function<void(Game&, int index, int notches)>;
   void onWheel(const std::string& base, WheelHandler h) { wheel_[base] = std::move(h); }
+  /// Runs before every key, click, drop and change, whatever handles them: what gives way to the
+  /// player's next input (a notice).
+  void onAnyInput(std::function<void(Game&)> h) { anyInput_.push_back(std::move(h)); }
+
+  /// The player pressed a key or a mouse button, anywhere: runs the `onAnyInput` handlers.
+  void input(Game& g) const;
 
   /// Each returns true when a handler ran. Names are full element names: "Image11(2)". Hidden
   /// elements take no event, disabled ones no click, change or drag.
@@ -40,6 +47,7 @@ class Events {
   std::map<std::string, Handler> click_, move_, change_;
   std::map<std::string, DropHandler> drop_;
   std::map<std::string, WheelHandler> wheel_;
+  std::vector<std::function<void(Game&)>> anyInput_;
 };
 
 }  // namespace tq

@@ -39,6 +39,22 @@ fs::path GameFiles::find(const std::string& name, const std::string& subdir) con
   return local;
 }
 
+bool PrepareGameFolder(const fs::path& dir, std::string* why) {
+  std::error_code ec;
+  const fs::file_status st = fs::status(dir, ec);
+  if (fs::is_directory(st)) return true;
+  if (fs::exists(st)) {
+    if (why) *why = "not a folder";
+    return false;
+  }
+  fs::create_directories(dir, ec);
+  if (ec || !fs::is_directory(dir)) {
+    if (why) *why = ec ? ec.message() : "not a folder";
+    return false;
+  }
+  return true;
+}
+
 fs::path GameFiles::saveSlot(int n) const { return workDir / ("save" + std::to_string(n) + ".tqs"); }
 
 fs::path GameFiles::dataSubdir(const std::string& sub) const {

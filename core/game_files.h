@@ -26,4 +26,9 @@ struct GameFiles {
   std::filesystem::path dataSubdir(const std::string& sub) const;
 };
 
+/// Makes `dir` a folder the game can work in, as the default folder is made on first start: it
+/// is created, with its parents, when it does not exist. False, with the reason in `why`, when
+/// it cannot be created or is something other than a folder.
+bool PrepareGameFolder(const std::filesystem::path& dir, std::string* why);
+
 }  // namespace tq

@@ -101,13 +101,15 @@ struct GameState {
 
 /// Implementation state that is not part of the game record: what the design leaves to us.
 struct Session {
-  bool mapLoaded = false;            ///< a chapter map or a save has been loaded; map keys are live
-  bool conversationPending = false;  ///< the last step met a character; open the dialogue after the key
-  bool quitRequested = false;        ///< the player chose to leave the program
-  std::string notice;                ///< last short message for the player (refused file, failed save)
-  FightTyping typing;                ///< the player's keys in the current fight
-  int effectsVolume = 100;           ///< loudness of the sound effects beside their switch, percent
-  int musicVolume = 100;             ///< loudness of the music and the intro and outro tracks, percent
+  bool mapLoaded = false;                        ///< a chapter map or a save has been loaded; map keys are live
+  bool conversationPending = false;              ///< the last step met a character; open the dialogue after the key
+  bool quitRequested = false;                    ///< the player chose to leave the program
+  std::string notice;                            ///< last short message for the player (refused file, failed save)
+  FightTyping typing;                            ///< the player's keys in the current fight
+  int effectsVolume = 100;                       ///< loudness of the sound effects beside their switch, percent
+  int musicVolume = 100;                         ///< loudness of the music and the intro and outro tracks, percent
+  int16_t preparedMapChapter = 0;                ///< the chapter whose map was read for the title card; 0 none
+  std::array<int16_t, kMapCells> preparedMap{};  ///< its tile codes, laid when the card expires
 };
 
 }  // namespace tq

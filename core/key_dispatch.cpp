@@ -33,6 +33,7 @@ int DirectionOfKey(int keyCode) {
 void KeyDown(Game& game, int keyCode) {
   GameState& st = game.state;
   Screen& s = game.screen;
+  game.events.input(game);
 
   // While paused, the first key only resumes; the Pause key pauses (no fight reads it).
   if (Paused(game)) {

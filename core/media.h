@@ -14,6 +14,16 @@ const char* MediaCommandName(MediaCommand c);
 
 constexpr int kMediaCount = 23;
 
+/// What the game reads of a media file into memory at most. The shipped tunes are 5 to 25 kB and
+/// no General MIDI tune of a game comes near a megabyte; a file beyond these is no media of ours
+/// and stays silent (or unshown) rather than fill the memory.
+constexpr uint64_t kMaxMidiFileBytes = uint64_t{2} << 20;
+/// The intro's animated picture: the shipped one is under 1 MB.
+constexpr uint64_t kMaxIntroPictureBytes = uint64_t{32} << 20;
+/// A sound decoded whole into memory (the effects): at most this many samples, 10 s of 48 kHz
+/// stereo; a longer one is streamed like the music.
+constexpr uint64_t kMaxWholeSoundSamples = uint64_t{10} * 48000 * 2;
+
 /// The files bound to media elements 0..22, in element order.
 constexpr std::array<const char*, kMediaCount> kMediaFiles = {
     "coins1.wav",  "fanfare_x.wav", "punch1.wav",     "punch2.wav",     "punch3.wav",  "attack.wav",

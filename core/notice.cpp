@@ -4,22 +4,38 @@
 
 namespace tq {
 
+namespace {
+
+// The box's place: above the map's top rows, clear of the combat screen (which never reaches
+// above its top of 1600) and so of every letter of a fight.
+constexpr int kLeft = 2400, kTop = 120, kWidth = 7100, kHeight = 600;
+
+}  // namespace
+
 void ShowNotice(Game& game, const std::string& text) {
   Element* n = game.screen.find("Notice");
   game.session.notice = text;
   if (!n) return;
   n->caption = text;
   n->show();
+  // A fresh notice gets its full time to be read.
+  game.timers.restart(TimerId::NoticeTimer);
 }
 
 void HideNotice(Game& game) {
   if (Element* n = game.screen.find("Notice")) n->hide();
   game.session.notice.clear();
+  game.timers.stop(TimerId::NoticeTimer);
+}
+
+bool NoticeShown(const Game& game) {
+  const Element* n = game.screen.find("Notice");
+  return n && n->visible;
 }
 
 void InstallNotice(Game& game) {
   Element& n = game.screen.addExtra("Notice", nullptr, ElementKind::Label);
-  n.move(2400, 120, 7100, 600);
+  n.move(kLeft, kTop, kWidth, kHeight);
   n.back = {255, 244, 200};
   n.fore = {96, 24, 0};
   n.border = true;
@@ -29,6 +45,11 @@ void InstallNotice(Game& game) {
   n.wordWrap = true;
   n.visible = false;
   game.events.onClick("Notice", [](Game& g, int) { HideNotice(g); });
+  // The next key or click sends the notice away and then does what it always does.
+  game.events.onAnyInput([](Game& g) {
+    if (NoticeShown(g)) HideNotice(g);
+  });
+  game.timers.setHandler(TimerId::NoticeTimer, HideNotice);
 }
 
 }  // namespace tq

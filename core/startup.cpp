@@ -3,13 +3,10 @@
 #include <chrono>
 
 #include "core/game.h"
+#include "core/notice.h"
 #include "core/pause.h"
 #include "core/subsystems.h"
 #include "core/typing_stats.h"
-
-namespace tq {
-void InstallNotice(Game& game);
-}
 
 namespace tq {
 

@@ -13,7 +13,8 @@ struct FieldRef {
   std::string name;
   Type type;
   void* ptr;
-  int count;  ///< -1 for a single value, else the array length
+  int count;              ///< -1 for a single value, else the array length
+  double lo = 0, hi = 0;  ///< the values the game gives the field (numbers only)
 };
 
 /// Every field of the game record, in the record's order.

@@ -32,8 +32,10 @@ enum class TimerId : int {
   Timer17,
   Timer18,
   Timer19,
+  NoticeTimer,  ///< ours, not the window's roster: a notice gives way when it ticks
 };
-constexpr int kTimerCount = 21;
+constexpr int kRosterTimerCount = 21;  ///< Timer1..Timer19 with Timer16(0..2): the window's own
+constexpr int kTimerCount = 22;        ///< the roster and the game's own timers after it
 
 /// Virtual-time scheduler for the window's periodic timers. "now" moves only when the clock is
 /// advanced: by real monotonic time in the window, by `wait` in the runner and tests.
@@ -46,7 +48,11 @@ class Timers {
   /// Runs every tick that falls due up to `t` (ms), in due order; ties go by roster order.
   void advanceTo(Game& game, int64_t t);
   /// Advances by `ms` from now.
-  void advanceBy(Game& game, int64_t ms) { advanceTo(game, now_ + ms); }
+  void advanceBy(Game& game, int64_t ms) {
+    if (ms > 0) advanceTo(game, ms < kEndOfTime - now_ ? now_ + ms : kEndOfTime);
+  }
+  /// The clock goes no further: far beyond any game, with room left for every timer's next tick.
+  static constexpr int64_t kEndOfTime = INT64_MAX / 4;
   int64_t now() const { return now_; }
 
   /// Switches a timer on; its first tick comes one interval from now. A running timer goes on unchanged.
@@ -74,7 +80,7 @@ class Timers {
   /// Called after every tick's handler (invariant checks in the soak runs); empty for none.
   void setObserver(std::function<void(Game&, TimerId)> observer) { observer_ = std::move(observer); }
 
-  /// Name in the roster: "Timer5", "Timer16(1)".
+  /// Name in the roster: "Timer5", "Timer16(1)"; "NoticeTimer" after it.
   static std::string name(TimerId id);
   /// Roster entry by name; false when there is no such timer.
   static bool byName(const std::string& name, TimerId& out);

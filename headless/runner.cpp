@@ -12,6 +12,7 @@
 #include "core/startup.h"
 #include "core/state_fields.h"
 #include "presentation/sound.h"
+#include "world/map_elements.h"
 
 namespace tq {
 
@@ -73,23 +74,31 @@ json fieldValue(const FieldRef& f, int i) {
   return nullptr;
 }
 
+std::string outOfRange(const FieldRef& f, const std::string& v) {
+  std::ostringstream m;
+  m << f.name << " takes " << f.lo << ".." << f.hi << ", not " << v;
+  return m.str();
+}
+
 void setField(const FieldRef& f, int i, const std::string& v) {
   long long n = 0;
   switch (f.type) {
     case FieldRef::Type::I16:
       n = needInt(v, f.name.c_str());
-      if (n < -32768 || n > 32767) throw RunnerError("value out of 16-bit range: " + v);
+      if (n < f.lo || n > f.hi) throw RunnerError(outOfRange(f, v));
       static_cast<int16_t*>(f.ptr)[i] = static_cast<int16_t>(n);
       return;
     case FieldRef::Type::I32:
       n = needInt(v, f.name.c_str());
-      if (n < INT32_MIN || n > INT32_MAX) throw RunnerError("value out of 32-bit range: " + v);
+      if (n < f.lo || n > f.hi) throw RunnerError(outOfRange(f, v));
       static_cast<int32_t*>(f.ptr)[i] = static_cast<int32_t>(n);
       return;
     case FieldRef::Type::F32: {
       std::istringstream in(v);
       float x = 0;
       if (!(in >> x) || !in.eof()) throw RunnerError("expected a number: '" + v + "'");
+      // Written as a comparison that NaN fails.
+      if (!(x >= f.lo && x <= f.hi)) throw RunnerError(outOfRange(f, v));
       static_cast<float*>(f.ptr)[i] = x;
       return;
     }
@@ -145,7 +154,7 @@ std::string Runner::dumpState() {
   j["fog"] = game_.state.map.fog;
   j["time"] = game_.timers.now();
   json timers = json::object();
-  for (int i = 0; i < kTimerCount; ++i) {
+  for (int i = 0; i < kRosterTimerCount; ++i) {
     auto id = static_cast<TimerId>(i);
     timers[Timers::name(id)] = game_.timers.enabled(id);
   }
@@ -154,7 +163,9 @@ std::string Runner::dumpState() {
 }
 
 std::string Runner::dumpElement(const std::string& name) {
-  const Element& e = needElement(game_, name);
+  // The map's tiles and covers are drawn from the grid, not kept as elements: made on demand.
+  const std::optional<Element> onMap = MapElement(game_.state.map, name);
+  const Element& e = onMap ? *onMap : needElement(game_, name);
   json j = {{"name", e.name},       {"visible", e.visible}, {"enabled", e.enabled}, {"left", e.left},
             {"top", e.top},         {"width", e.width},     {"height", e.height},   {"caption", e.caption},
             {"picture", e.picture}, {"tag", e.tag},         {"toolTip", e.toolTip}, {"sunken", e.sunken},
@@ -199,11 +210,13 @@ void Runner::execute(const std::string& rawLine) {
     for (char c : rest) KeyDown(g, c);
   } else if (cmd == "click") {
     needElement(g, rest);
-    // A click during the pause only resumes, as in the window.
-    if (Paused(g))
+    // A click during the pause only resumes, as in the window (a notice gives way to it all the same).
+    if (Paused(g)) {
+      g.events.input(g);
       Resume(g);
-    else
+    } else {
       g.events.click(g, rest);
+    }
   } else if (cmd == "autoplay" || cmd == "autofight") {
     std::string afterWpm, minutesText;
     std::string wpmText = firstWord(rest, afterWpm);
@@ -289,7 +302,8 @@ void Runner::execute(const std::string& rawLine) {
     SetVolume(g, which == "music" ? VolumeKind::Music : VolumeKind::Effects, static_cast<int>(percent));
   } else if (cmd == "wait") {
     long long ms = needInt(rest, "wait");
-    if (ms < 0) throw RunnerError("wait needs a time of 0 ms or more");
+    if (ms < 0 || ms > kMaxWaitMs)
+      throw RunnerError("wait takes 0.." + std::to_string(kMaxWaitMs) + " ms (a day), not " + rest);
     g.advanceBy(ms);
   } else if (cmd == "set") {
     std::string value;
@@ -365,6 +379,11 @@ int RunHeadless(int argc, char** argv) {
     } else {
       script = a;
     }
+  }
+  // A folder that does not exist yet is made, as the window makes its default one.
+  if (std::string why; !PrepareGameFolder(dir, &why)) {
+    std::cerr << "tapquest: cannot use the game folder " << dir << ": " << why << "\n";
+    return 2;
   }
   LoggingMedia media;
   Game game(media, GameFiles::standard(dir));

@@ -9,6 +9,10 @@
 
 namespace tq {
 
+/// The longest `wait`: a day of game time, far beyond any timer of the game (15 s at most) and
+/// still a few seconds of real time to run.
+constexpr long long kMaxWaitMs = 24LL * 60 * 60 * 1000;
+
 /// A command line the runner cannot carry out.
 struct RunnerError : std::runtime_error {
   using std::runtime_error::runtime_error;

@@ -1,5 +1,6 @@
 #include "presentation/intro.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -74,7 +75,8 @@ void StartIntro(Game& game) {
 
 void IntroStepTick(Game& game) {
   Screen& s = game.screen;
-  const int step = game.state.introStep;
+  // A count from outside the cut-scene (nothing of the game sets one) starts it from its first step.
+  const int step = std::max<int>(0, game.state.introStep);
   // The count moves on before the step runs, so that the last step, which ends the intro, leaves
   // it at 0 like a skip does.
   game.state.introStep = static_cast<int16_t>(step + 1);

@@ -5,6 +5,7 @@
 #include "character/equipment.h"
 #include "combat/enemies/end_of_combat.h"
 #include "core/game.h"
+#include "core/random.h"
 #include "presentation/ending.h"
 #include "presentation/menus.h"
 #include "presentation/sound.h"
@@ -125,7 +126,7 @@ void ApplySave(Game& game, const SaveData& d) {
   if (under == 10 || under == 11) s.Image3.picture = "hero/grass";
   s.Image3.show();
   // 15. The stored maxima give way to the rule; the sheet may open a level-up.
-  st.maxLife = static_cast<int16_t>(3 * st.endurance);
+  st.maxLife = clampToInt16(3 * int64_t{st.endurance});
   st.maxMana = st.intelligence;
   game.session.mapLoaded = true;
   RefreshCharacterSheet(game);

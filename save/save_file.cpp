@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "character/hero_name.h"
 #include "save/windows1250.h"
 
 namespace tq {
@@ -41,6 +42,15 @@ void putText(std::string& out, std::string_view v) {
   out += v;
   out += kCrLf;
 }
+
+constexpr int kMaxInt16 = std::numeric_limits<int16_t>::max();
+// A new hero needs 100 experience for level 2; the threshold only grows from there.
+constexpr int32_t kFirstLevelExperience = 100;
+// Reaching level L takes 50 x (L - 1) x L experience: beyond this level that no longer fits the
+// 32-bit count, so no game gets there.
+constexpr int16_t kMaxSavedLevel = 6554;
+static_assert(50LL * (kMaxSavedLevel - 1) * kMaxSavedLevel <= std::numeric_limits<int32_t>::max());
+static_assert(50LL * kMaxSavedLevel * (kMaxSavedLevel + 1) > std::numeric_limits<int32_t>::max());
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -120,7 +130,12 @@ std::optional<std::string> readName(std::string_view raw) {
 }
 
 // Splits at CR LF, LF or a lone CR. A line break after the last line ends it; it adds no line.
+// Blank lines after the last value (editors like to leave one) are not lines of the save.
 std::vector<std::string_view> splitLines(std::string_view text, size_t limit) {
+  const size_t lastValue = text.find_last_not_of(" \t\r\n");
+  if (const size_t end = text.find_first_of("\r\n", lastValue == std::string_view::npos ? 0 : lastValue);
+      end != std::string_view::npos)
+    text = text.substr(0, end);
   std::vector<std::string_view> lines;
   size_t start = 0;
   while (start < text.size() && lines.size() <= limit) {
@@ -152,12 +167,16 @@ class LineReader {
     return static_cast<T>(*v);
   }
 
-  /// An equipment kind: 0 (nothing yet) or one of its three kinds.
-  int16_t kind(int first) {
+  /// An equipment kind: 0 (nothing bought yet, so no bonus either) or one of its slot's three kinds.
+  int16_t kind(int first, int16_t bonus) {
     auto v = integer<int16_t>(0, first + 2);
     if (ok_ && v != 0 && v < first) return fail<int16_t>("not a kind of this slot");
+    if (ok_ && v == 0 && bonus > 0) return fail<int16_t>("a bonus without an item of this slot");
     return v;
   }
+
+  /// Refuses the line just read, for a reason that spans several values.
+  void refuse(const char* why) { fail<bool>(why); }
 
   bool boolean() {
     std::string_view line = next();
@@ -181,7 +200,8 @@ class LineReader {
     if (!ok_) return {};
     auto v = readName(line);
     if (!v) return fail<std::string>("an unclosed or malformed quoted name");
-    return *v;
+    // Whatever an editor put there, the name is one creation could have given.
+    return HeroNameFromSave(*v);
   }
 
  private:
@@ -301,33 +321,38 @@ std::optional<SaveData> ParseSave(std::string_view bytes, std::string* error) {
 
   LineReader r(lines, error);
   SaveData d;
+  // Each value within what the game itself can write: a count never below 0, a level whose
+  // experience fits a 32-bit count, a maximum life and mana that fit their 16 bits.
   d.chapter = r.integer<int16_t>(1, 4);
-  d.level = r.integer<int16_t>(1);
-  d.gold = r.integer<int16_t>();
+  d.level = r.integer<int16_t>(1, kMaxSavedLevel);
+  d.gold = r.integer<int16_t>(0);
   d.heroName = r.name();
   d.playerCell = r.integer<int16_t>(0, kMapCells - 1);
-  d.strength = r.integer<int16_t>();
-  d.endurance = r.integer<int16_t>();
-  d.intelligence = r.integer<int16_t>();
-  d.maxLife = r.integer<int16_t>();
+  d.strength = r.integer<int16_t>(0);
+  d.endurance = r.integer<int16_t>(0, kMaxInt16 / 3);
+  d.intelligence = r.integer<int16_t>(0);
+  d.maxLife = r.integer<int16_t>();  // replaced by 3 x endurance on loading
   d.spareSavedValue = r.integer<int16_t>();
-  d.maxMana = r.integer<int16_t>();
-  d.experience = r.integer<int32_t>();
-  d.nextLevelExperience = r.integer<int32_t>();
+  d.maxMana = r.integer<int16_t>();  // replaced by intelligence on loading
+  d.experience = r.integer<int32_t>(0);
+  d.nextLevelExperience = r.integer<int32_t>(kFirstLevelExperience);
   d.portraitIndex = r.portrait();
   d.soundOn = r.boolean();
   d.musicOn = r.boolean();
   d.difficultyFactor = r.integer<int16_t>(1);  // the fight's timing is divided by it
-  d.weaponBonus = r.integer<int16_t>();
-  d.armourBonus = r.integer<int16_t>();
-  d.vitalityItemBonus = r.integer<int16_t>();
-  d.spellItemBonus = r.integer<int16_t>();
+  d.weaponBonus = r.integer<int16_t>(0);
+  d.armourBonus = r.integer<int16_t>(0);
+  // A fight starts with maxLife + this bonus and maxMana + half of it.
+  d.vitalityItemBonus = r.integer<int16_t>(0, kMaxInt16 - 3 * d.endurance);
+  if (r.ok() && d.intelligence + d.vitalityItemBonus / 2 > kMaxInt16)
+    r.refuse("intelligence and the vitality item give more mana than a fight can hold");
+  d.spellItemBonus = r.integer<int16_t>(0);
   d.weaponKind = r.integer<int16_t>(0, 2);
-  d.armourKind = r.kind(3);
-  d.vitalityItemKind = r.kind(6);
-  d.spellItemKind = r.kind(9);
-  d.lifePotions = r.integer<int16_t>();
-  d.manaPotions = r.integer<int16_t>();
+  d.armourKind = r.kind(3, d.armourBonus);
+  d.vitalityItemKind = r.kind(6, d.vitalityItemBonus);
+  d.spellItemKind = r.kind(9, d.spellItemBonus);
+  d.lifePotions = r.integer<int16_t>(0);
+  d.manaPotions = r.integer<int16_t>(0);
   for (bool& f : d.storyFlags) f = r.boolean();
   for (bool& a : d.abilities) a = r.boolean();
   for (int i = 0; i < kMapCells; ++i) {

@@ -19,5 +19,8 @@ enum class SaveResult {
 
 /// Writes the game into slot n (0..5) atomically. `error` gets the system's reason of a failed write.
 SaveResult SaveSlot(Game& game, int slot, std::string* error = nullptr);
+/// Removes what killed saves of the six slots left in the game folder (start-up); each save
+/// clears its own slot's as well.
+void RemoveSaveLeftovers(Game& game);
 
 }  // namespace tq

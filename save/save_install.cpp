@@ -2,6 +2,7 @@
 #include "core/game.h"
 #include "core/subsystems.h"
 #include "save/save_file.h"
+#include "save/save_game.h"
 #include "save/save_panels.h"
 
 namespace tq {
@@ -66,6 +67,8 @@ void InstallSave(Game& game) {
               s.Command8, "Zapisz grę", s.Command11);
   layOutPanel(s, s.Frame11, "LoadTitle", "Wczytaj grę:", s.List2, {&s.Label41[7], &s.Label41[6], &s.Label41[5]},
               s.Command9, "Wczytaj grę", s.Command10);
+
+  RemoveSaveLeftovers(game);
 
   Events& e = game.events;
   e.onClick("List1", [](Game& g, int) { List1_Click(g); });

@@ -1,6 +1,7 @@
 #include "save/save_panels.h"
 
 #include <array>
+#include <filesystem>
 
 #include "combat/enemies/end_of_combat.h"
 #include "core/game.h"
@@ -66,6 +67,9 @@ void Command8_Click(Game& game) {
   const int n = game.screen.List1.selected;
   if (!isSlot(n)) return;
   game.screen.Frame10.hide();
+  // Whether a failure may say that the slot's earlier save is still there.
+  std::error_code ec;
+  const bool hadSave = std::filesystem::is_regular_file(game.files.saveSlot(n), ec);
   switch (SaveSlot(game, n)) {
     case SaveResult::Saved:
       break;
@@ -83,7 +87,7 @@ void Command8_Click(Game& game) {
       break;
     case SaveResult::Unloadable:
     case SaveResult::WriteFailed:
-      ShowNotice(game, game.texts.get("save.failed"));
+      ShowNotice(game, game.texts.get(hadSave ? "save.failed" : "save.failedNothingThere"));
       break;
   }
   // The preview shows what the slot holds now: the new game, or the old one a failed save kept.

@@ -101,7 +101,7 @@ void ArivendScript(Game& game) {
     default:
       CellToGrass(game, 611);
       CloseConversation(game);
-      st.experience += 100;
+      AddTo(st.experience, 100);
       RefreshCharacterSheet(game);
       CheckLevelUp(game);
       PlayCue(game, Cue::Zakup);
@@ -131,7 +131,7 @@ namespace {
 void GuardStepsAside(Game& game) {
   CellToGrass(game, 64);
   CloseConversation(game);
-  game.state.experience += 200;
+  AddTo(game.state.experience, 200);
   RefreshCharacterSheet(game);
   CheckLevelUp(game);
   PlayCue(game, Cue::Zakup);

@@ -49,7 +49,7 @@ void TomicendScript(Game& game) {
         SayHero(game, "s6.again.4.working");
       } else if (wantsBook) {
         PlayCue(game, Cue::Zakup);
-        st.experience += 300;
+        AddTo(st.experience, 300);
         CheckLevelUp(game);
         st.spellItemKind = kBookKind;
         game.screen.Image4[3].picture = game.screen.Image10[kBookKind].picture;
@@ -69,7 +69,7 @@ void TomicendScript(Game& game) {
       } else {
         Say(game, "s6.again.5.declined");
         PlayCue(game, Cue::Zakup);
-        st.experience += 600;
+        AddTo(st.experience, 600);
         RefreshCharacterSheet(game);
         CheckLevelUp(game);
       }

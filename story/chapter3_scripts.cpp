@@ -7,6 +7,7 @@
 #include "story/script_steps.h"
 #include "story/scripts.h"
 #include "world/map_events.h"
+#include "world/next_chapter_map.h"
 
 namespace tq {
 
@@ -27,7 +28,7 @@ void PespnusForestScript(Game& game) {
         Say(game, "s8.first." + std::to_string(step));
       if (step == 2) {
         PlayCue(game, Cue::Zakup);
-        st.experience += 300;
+        AddTo(st.experience, 300);
         CheckLevelUp(game);
       }
     } else {
@@ -113,21 +114,26 @@ void MusyjinScript(Game& game) {
       SayHero(game, "s9.again.6");
       break;
     case 7:
+      // The drink comes with the portal: when the last chapter's map cannot be read, neither
+      // opens, and Musyjin waits to be asked again once the file is mended.
+      if (!PrepareChapterMap(game, 4)) {
+        CloseConversation(game);
+        break;
+      }
       PlayCue(game, Cue::Eliksir);
-      st.strength += 3;
-      st.endurance += 3;
-      st.intelligence += 3;
+      AddTo(st.strength, 3);
+      AddTo(st.endurance, 3);
+      AddTo(st.intelligence, 3);
       st.maxMana = st.intelligence;
       st.maxLife = clampToInt16(3 * int64_t{st.endurance});
-      st.experience += 1000;
+      AddTo(st.experience, 1000);
       RefreshCharacterSheet(game);
       Say(game, "s9.again.7");
       break;
     default:
-      CellToGrass(game, 285);
       CloseConversation(game);
       // Through the portal: the title card of the last chapter, with the gong and no music.
-      ChapterChange(game, "Rozdział 4", false);
+      if (ChapterChange(game, "Rozdział 4", false)) CellToGrass(game, 285);
       break;
   }
 }

@@ -1,5 +1,8 @@
 #include "story/script_steps.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/game.h"
 
 namespace tq {
@@ -26,5 +29,10 @@ void SayHero(Game& game, const std::string& key) {
 void CellToGrass(Game& game, int cell) { game.state.map.setTile(cell, kGrassTile); }
 
 void AddTo(int16_t& field, int amount) { field = clampToInt16(int64_t{field} + amount); }
+
+void AddTo(int32_t& field, int amount) {
+  field = static_cast<int32_t>(std::clamp<int64_t>(int64_t{field} + amount, std::numeric_limits<int32_t>::min(),
+                                                   std::numeric_limits<int32_t>::max()));
+}
 
 }  // namespace tq

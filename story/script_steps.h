@@ -18,5 +18,7 @@ void SayHero(Game& game, const std::string& key);
 void CellToGrass(Game& game, int cell);
 /// Adds `amount` to a 16-bit counter (gold, potions) without wrapping round.
 void AddTo(int16_t& field, int amount);
+/// Adds `amount` to the 32-bit experience without wrapping round.
+void AddTo(int32_t& field, int amount);
 
 }  // namespace tq

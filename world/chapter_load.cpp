@@ -4,6 +4,7 @@
 #include "core/notice.h"
 #include "world/map_file.h"
 #include "world/movement.h"
+#include "world/next_chapter_map.h"
 #include "world/tile_codes.h"
 
 namespace tq {
@@ -73,7 +74,9 @@ bool LoadChapter1(Game& game) {
 bool LoadChapter(Game& game, int chapter) {
   if (chapter < 2 || chapter > 4) return false;
   const std::string name = MapFileName(chapter);
-  auto codes = ReadMapFile(game.files.find(name, "maps"));
+  // The title card's chapter was read and checked before the card came up.
+  auto codes = TakePreparedChapterMap(game, chapter);
+  if (!codes) codes = ReadMapFile(game.files.find(name, "maps"));
   if (!codes) {
     RefuseMap(game, name);
     return false;

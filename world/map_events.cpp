@@ -9,6 +9,7 @@
 #include "presentation/ending.h"
 #include "presentation/sound.h"
 #include "world/map_file.h"
+#include "world/next_chapter_map.h"
 #include "world/tile_codes.h"
 
 namespace tq {
@@ -88,12 +89,15 @@ void ReturnToMapAfterVictory(Game& game) {
     StartEnding(game);
     return;
   }
+  // When the next chapter's map cannot be read the chapter does not end: its last monster keeps
+  // its cell, so the way on is still there once the file is mended.
+  bool guardStays = false;
   if (st.chapter == 1 && c == 65)
-    ChapterChange(game, "Rozdział 2", true);
+    guardStays = !ChapterChange(game, "Rozdział 2", true);
   else if (st.chapter == 2 && c == 626)
-    ChapterChange(game, "Rozdział 3", true);
+    guardStays = !ChapterChange(game, "Rozdział 3", true);
 
-  if (OnMap(c)) st.map.setTile(c, st.encounterOnGrass ? 11 : 0);
+  if (OnMap(c) && !guardStays) st.map.setTile(c, st.encounterOnGrass ? 11 : 0);
   if (st.chapter == 1 || st.chapter == 3)
     PlayMapMusic(game);
   else
@@ -112,7 +116,9 @@ void ReturnToMapAfterVictory(Game& game) {
   ClearEnemySlots(game);
 }
 
-void ChapterChange(Game& game, const std::string& title, bool withMusic) {
+bool ChapterChange(Game& game, const std::string& title, bool withMusic) {
+  // A map that cannot be read must be found now, while the player can still stay where he is.
+  if (!PrepareChapterMap(game, ChapterOfTitle(title))) return false;
   Screen& s = game.screen;
   s.Image3.left = -1000;
   game.state.map.fog.fill(true);
@@ -121,6 +127,7 @@ void ChapterChange(Game& game, const std::string& title, bool withMusic) {
   PlayCue(game, Cue::Gong);
   if (withMusic) PlayUndergroundMusic(game);
   game.timers.start(TimerId::Timer18);
+  return true;
 }
 
 void TitleCardExpiry(Game& game) {

@@ -44,7 +44,8 @@ std::optional<std::array<int16_t, kMapCells>> ParseMapText(const std::string& te
   // tolerated; an empty field anywhere else (",," or a line starting with a comma) means a value
   // went missing, and the file is refused rather than read shifted.
   while (count < kMapCells && !rest.empty()) {
-    size_t eol = rest.find('\n');
+    // A line ends at LF, CR LF or a lone CR (the old Mac line end), as the save reader takes them.
+    size_t eol = rest.find_first_of("\r\n");
     std::string_view line = rest.substr(0, eol);
     rest = eol == std::string_view::npos ? std::string_view{} : rest.substr(eol + 1);
     if (Trim(line).empty()) continue;

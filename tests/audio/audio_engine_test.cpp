@@ -197,5 +197,31 @@ TEST(AudioEngine, UnreadableFilesLeaveTheirElementSilentAndUnopened) {
   fs::remove(badWav);
 }
 
+// A tune file far larger than any tune is never read in: its element stays silent and the game
+// goes on. The file is a real tune with nothing but zeros after it, made sparse so it costs no disk.
+TEST(AudioEngine, AMidiFileBeyondAnyTunesSizeStaysSilent) {
+  const fs::path big = fs::temp_directory_path() / ("tapquest-big-" + std::to_string(::getpid()) + ".mid");
+  const fs::path fits = fs::temp_directory_path() / ("tapquest-fits-" + std::to_string(::getpid()) + ".mid");
+  fs::copy_file(MediaDir() / "ziemia1.mid", big, fs::copy_options::overwrite_existing);
+  fs::copy_file(MediaDir() / "ziemia1.mid", fits, fs::copy_options::overwrite_existing);
+  fs::resize_file(big, kMaxMidiFileBytes + 1);
+  fs::resize_file(fits, kMaxMidiFileBytes);
+  auto engine = NullOutputEngine();
+  ASSERT_TRUE(engine);
+  Media& m = *engine;
+  m.setFile(9, big.string());
+  m.setFile(10, fits.string());
+  for (int e : {9, 10}) {
+    m.send(e, MediaCommand::Open);
+    m.send(e, MediaCommand::Play);
+  }
+  EXPECT_EQ(m.length(9), 0);
+  EXPECT_NEAR(m.length(10), 106154, 5);  // the tune itself; what follows it is no part of it
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(m.position(9), 0);
+  fs::remove(big);
+  fs::remove(fits);
+}
+
 }  // namespace tq
 #endif

@@ -76,6 +76,9 @@ def main():
     write("valid-windows1250-name.tqs", [line if n != 3 else "Łukasz Świątek" for n, line in enumerate(late)],
           encoding="cp1250")
     write("valid-byte-order-mark.tqs", new_hero, raw_prefix=b"\xef\xbb\xbf")
+    write("valid-control-characters-in-name.tqs", late[:3] + ["\x1b[31mZbigniew\x00 Łęcki\x07"] + late[4:])
+    write("valid-blank-line-at-the-end.tqs", late + [""])
+    (HERE / "corpus" / "save" / "valid-cr-line-ends.tqs").write_bytes("".join(l + "\r" for l in late).encode())
 
     write("damaged-1458-lines.tqs", late[:-1])
     write("damaged-1460-lines.tqs", late + ["True"])
@@ -84,7 +87,10 @@ def main():
     for name, index, value in [("tile-code-23", 139 + 2 * 50, "23"), ("chapter-5", 0, " 5 "),
                                ("player-cell-660", 4, " 660 "), ("portrait-4", 13, " 4 "),
                                ("armour-kind-7", 22, " 7 "), ("level-0", 1, " 0 "), ("difficulty-0", 16, " 0 "),
-                               ("gold-overflow", 2, " 32768 "), ("flag-not-boolean", 40, "Tak")]:
+                               ("gold-overflow", 2, " 32768 "), ("flag-not-boolean", 40, "Tak"),
+                               ("gold-negative", 2, "-1 "), ("strength-negative", 5, "-32768 "),
+                               ("endurance-20000", 6, " 20000 "), ("level-32767", 1, " 32767 "),
+                               ("potions-negative", 25, "-1 "), ("armour-bonus-without-armour", 22, " 0 ")]:
         lines = list(late)
         lines[index] = value
         write("damaged-" + name + ".tqs", lines)
@@ -99,6 +105,7 @@ def main():
     (corpus / "short-659.rpg").write_text(",".join(str(v) for row in rows for v in row)[:-3])
     (corpus / "code-23.rpg").write_text(",".join(["23"] + [str(v) for row in rows for v in row][1:]))
     (corpus / "empty-values.rpg").write_text(",,\n" * 300)
+    (corpus / "cr-line-ends.rpg").write_bytes("".join(",".join(map(str, row)) + "\r" for row in rows).encode())
 
 
 if __name__ == "__main__":

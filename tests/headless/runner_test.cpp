@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -94,11 +98,108 @@ TEST(Runner, BadLinesExitWithTwoAndName) {
       {"type abc\n", "line 1:"},
       {"wait -5\n", "line 1:"},
       {"\n\ndump NoSuchElement\n", "line 3:"},
+      // Waits beyond a day, and far enough to overflow the clock.
+      {"wait 86400001\n", "line 1:"},
+      {"wait 9223372036854775000\n", "line 1:"},
+      {"wait 9223372036854775807\n", "line 1:"},
+      // Fields that pick a table row, a cell or a picture, or divide, take only the game's values.
+      {"set introStep -30000\n", "line 1:"},
+      {"set introStep 84\n", "line 1:"},
+      {"set playerCell 660\n", "line 1:"},
+      {"set encounterCell -1\n", "line 1:"},
+      {"set difficultyFactor 0\n", "line 1:"},
+      {"set currentAction 14\n", "line 1:"},
+      {"set enemyPicture(2) 15\n", "line 1:"},
+      {"set enemyAttackKind(0) -1\n", "line 1:"},
+      {"set currentMusic 23\n", "line 1:"},
+      {"set spellItemKind 12\n", "line 1:"},
+      {"set portraitIndex 4\n", "line 1:"},
+      {"set portraitIndex nan\n", "line 1:"},
+      {"set chapter 5\n", "line 1:"},
+      {"dump Image1(660)\n", "line 1:"},
+      {"dump Label5(-1)\n", "line 1:"},
   };
   for (const Case& c : cases) {
     ScriptRun r;
     EXPECT_EQ(r.script(c.script), 2) << c.script;
     EXPECT_EQ(r.err.str().rfind(c.lineTag, 0), 0u) << c.script << " -> " << r.err.str();
+  }
+}
+
+TEST(Runner, TheLimitsThemselvesAreAccepted) {
+  ScriptRun r;
+  ASSERT_EQ(r.script("set introStep 83\nset playerCell 659\nset portraitIndex 3\nset difficultyFactor 1\n"
+                     "set chapter 0\nwait 86400000\n"),
+            0)
+      << r.err.str();
+  EXPECT_EQ(r.game.timers.now(), 86400000);
+}
+
+// The map as the window draws it, tile by tile: the picture shown (a walking monster's frame),
+// the code it stands for, and the cover while the cell is unexplored.
+TEST(Runner, DumpsTheMapsTilesAndCovers) {
+  ScriptRun r;
+  r.run("cell 40 15\ncell 41 11\nfog 41 True");
+  auto tile = r.dump("Image1(40)");
+  EXPECT_EQ(tile["picture"], "tile/15");
+  EXPECT_EQ(tile["tag"], "15");
+  EXPECT_EQ(tile["left"], 7 * 360);
+  EXPECT_EQ(tile["top"], 1 * 360);
+  EXPECT_TRUE(tile["visible"]);
+  EXPECT_FALSE(r.dump("Label5(40)")["visible"]);
+  // The animation swaps the picture, never the code.
+  const int64_t next = r.game.timers.due(TimerId::Timer11) - r.game.timers.now();
+  r.run("wait " + std::to_string(next));
+  tile = r.dump("Image1(40)");
+  EXPECT_EQ(tile["picture"], "tile/18");
+  EXPECT_EQ(tile["tag"], "15");
+  r.run("wait 400");
+  EXPECT_EQ(r.dump("Image1(40)")["picture"], "tile/15");
+  const auto cover = r.dump("Label5(41)");
+  EXPECT_TRUE(cover["visible"]);
+  EXPECT_EQ(cover["back"], nlohmann::json::array({0, 0, 0}));
+  EXPECT_EQ(cover["left"], 8 * 360);
+  EXPECT_EQ(r.dump("Image1(659)")["top"], 19 * 360);
+}
+
+// The autoplay player meets a death panel before any chapter began (a fight set up by hand).
+TEST(Runner, AutoplayOverADeathBeforeAnyChapter) {
+  ScriptRun r;
+  ASSERT_EQ(r.script("wait 1000\nclick Command1\nclick Command19\ntext Text1 Jan\nclick Command4\n"
+                     "set chapter 0\nset playerCell 64\ncell 65 15\nkey Space\nwait 1300\nset life 1\n"
+                     "wait 20000\n"),
+            0)
+      << r.err.str();
+  ASSERT_TRUE(r.game.screen.Frame15.shown());
+  ASSERT_EQ(r.script("autoplay 50 0.9 1\n"), 0) << r.err.str();
+  EXPECT_EQ(r.last()["chapters"], nlohmann::json::array());
+}
+
+// `--dir` names the game folder: one that does not exist yet is made, as the default folder is;
+// one that cannot be a folder is refused with one line and status 2, before the game starts.
+TEST(RunHeadless, AMissingGameFolderIsMadeAndANonFolderRefused) {
+  TestGame t;
+  const std::string script = (t.dir / "script.tqs").string();
+  std::ofstream(script) << "wait 10\n";
+  std::ofstream(t.dir / "plain-file") << "x";
+  auto runWith = [&](const std::filesystem::path& dir, std::string& err) {
+    std::string a0 = "tapquest", a1 = "--headless", a2 = "--dir", a3 = dir.string(), a4 = script;
+    char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data()};
+    std::ostringstream captured;
+    std::streambuf* old = std::cerr.rdbuf(captured.rdbuf());
+    const int rc = RunHeadless(5, argv);
+    std::cerr.rdbuf(old);
+    err = captured.str();
+    return rc;
+  };
+  std::string err;
+  const auto nested = t.dir / "new" / "folder";
+  EXPECT_EQ(runWith(nested, err), 0) << err;
+  EXPECT_TRUE(std::filesystem::is_directory(nested));
+  for (const auto& bad : {t.dir / "plain-file", t.dir / "plain-file" / "below"}) {
+    EXPECT_EQ(runWith(bad, err), 2) << bad;
+    EXPECT_NE(err.find(bad.string()), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   }
 }
 

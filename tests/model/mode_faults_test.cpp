@@ -64,13 +64,13 @@ TEST(OneModeAtATime, WhatAPlayerDidSurvivesEveryMeetingOfScreens) {
          EXPECT_EQ(st["map"][67], 15);
        }},
       {"a save is refused while a level-up waits, and the slot stays empty",
-       std::string(kNewHero) + "set experience 99\n" + kWinBelow + kSaveSlot0 +
-           "click Command11\nmove Label37\nclick Label39\nselect List2 0\n",
+       std::string(kNewHero) + "set experience 99\n" + kWinBelow + kSaveSlot0,
        [](ScriptRun& r) {
+         EXPECT_NE(r.element("Notice")["caption"].get<std::string>().find("poziomu"), std::string::npos);
+         r.run("click Command11\nmove Label37\nclick Label39\nselect List2 0\n");
          EXPECT_TRUE(r.element("Frame3")["visible"]);
          EXPECT_EQ(r.state()["level"], 2);
          EXPECT_EQ(r.element("Label41(7)")["caption"], "");
-         EXPECT_NE(r.game.session.notice.find("poziomu"), std::string::npos) << r.game.session.notice;
        }},
       {"placed tokens wait: no fight starts under the level-up panel",
        std::string(kNewHero) + "set experience 99\n" + kWinBelow +

@@ -53,6 +53,13 @@ std::string withLine(int number, const std::string& text) {
   return joined(lines);
 }
 
+// A valid file with several lines replaced.
+std::string withLines(const std::vector<std::pair<int, std::string>>& edits) {
+  auto lines = linesOf(FormatSave(lateGame()));
+  for (const auto& [number, text] : edits) lines[number - 1] = text;
+  return joined(lines);
+}
+
 std::string nameRoundTrip(const std::string& name) {
   SaveData d = lateGame();
   d.heroName = name;
@@ -102,6 +109,10 @@ TEST(SaveFormat, NegativeNumbersAndFloatsTakeTheBlankRule) {
   EXPECT_EQ(lines[12], " 2147483647 ");
   EXPECT_EQ(lines[13], " 3 ");
   EXPECT_EQ(lines[14], "False");
+  // No game has negative gold or experience; the reserved value reads back whatever its sign.
+  EXPECT_FALSE(ParseSave(FormatSave(d)));
+  d.gold = 0;
+  d.experience = 0;
   auto back = ParseSave(FormatSave(d));
   ASSERT_TRUE(back);
   EXPECT_EQ(*back, d);
@@ -129,7 +140,7 @@ TEST(SaveReader, ExactlyOneThousandFourHundredFiftyNineLines) {
   EXPECT_TRUE(ParseSave(good));
   // The last line's CR LF may be missing.
   EXPECT_TRUE(ParseSave(good.substr(0, good.size() - 2)));
-  // One line short, one line too many, an empty line after the end.
+  // One line short, one line too many.
   auto lines = linesOf(good);
   auto shorter = lines;
   shorter.pop_back();
@@ -139,8 +150,13 @@ TEST(SaveReader, ExactlyOneThousandFourHundredFiftyNineLines) {
   longer.push_back("True");
   EXPECT_FALSE(ParseSave(joined(longer), &why));
   EXPECT_EQ(why, "too many lines");
-  EXPECT_FALSE(ParseSave(good + "\r\n"));
   EXPECT_FALSE(ParseSave(""));
+  // Blank lines after the last value, as editors leave them, are not lines of the save.
+  for (const char* tail : {"\r\n", "\n", "\r", " \r\n\t\r\n"}) {
+    auto withTail = ParseSave(good + tail, &why);
+    ASSERT_TRUE(withTail) << why;
+    EXPECT_EQ(*withTail, lateGame());
+  }
 }
 
 TEST(SaveReader, AcceptsOtherLineEndsAndAByteOrderMark) {
@@ -159,33 +175,115 @@ TEST(SaveReader, AcceptsOtherLineEndsAndAByteOrderMark) {
   EXPECT_FALSE(ParseSave("\xEF\xBB" + FormatSave(d)));
 }
 
+// Every value a game could never have written is damage, refused at its line; the edits of a
+// case apply together to the late game's file.
 TEST(SaveReader, RefusesValuesOutOfTheirRange) {
   struct Case {
-    int line;
-    const char* text;
+    std::vector<std::pair<int, std::string>> edits;
+    int line;  ///< where the reader stops
   };
   const Case refused[] = {
-      {1, " 0 "},    {1, " 5 "},    {2, " 0 "},  {2, "-3 "},   {5, " 660 "},   {5, "-1 "},
-      {14, " 4 "},   {14, " 1.5 "}, {14, "-1 "}, {14, "nan"},  {17, " 0 "},    {17, "-150 "},
-      {22, " 3 "},   {23, " 2 "},   {23, " 6 "}, {24, " 5 "},  {24, " 9 "},    {25, " 8 "},
-      {25, " 12 "},  {140, "23"},   {140, "-1"}, {1458, "99"}, {3, " 32768 "}, {12, " 2147483648 "},
-      {3, " 1.0 "},  {3, "12abc"},  {3, ""},     {3, " "},     {3, "1 2"},     {3, "--1"},
-      {15, "Maybe"}, {15, ""},      {28, "Tru"}, {1459, "x"},  {141, " 1e9 "}, {1, "\x01"},
+      // Out of the field's range or not of its form.
+      {{{1, " 0 "}}, 1},
+      {{{1, " 5 "}}, 1},
+      {{{2, " 0 "}}, 2},
+      {{{2, "-3 "}}, 2},
+      {{{5, " 660 "}}, 5},
+      {{{5, "-1 "}}, 5},
+      {{{14, " 4 "}}, 14},
+      {{{14, " 1.5 "}}, 14},
+      {{{14, "-1 "}}, 14},
+      {{{14, "nan"}}, 14},
+      {{{17, " 0 "}}, 17},
+      {{{17, "-150 "}}, 17},
+      {{{22, " 3 "}}, 22},
+      {{{23, " 2 "}}, 23},
+      {{{23, " 6 "}}, 23},
+      {{{24, " 5 "}}, 24},
+      {{{24, " 9 "}}, 24},
+      {{{25, " 8 "}}, 25},
+      {{{25, " 12 "}}, 25},
+      {{{140, "23"}}, 140},
+      {{{140, "-1"}}, 140},
+      {{{1458, "99"}}, 1458},
+      {{{3, " 32768 "}}, 3},
+      {{{12, " 2147483648 "}}, 12},
+      {{{3, " 1.0 "}}, 3},
+      {{{3, "12abc"}}, 3},
+      {{{3, ""}}, 3},
+      {{{3, " "}}, 3},
+      {{{3, "1 2"}}, 3},
+      {{{3, "--1"}}, 3},
+      {{{15, "Maybe"}}, 15},
+      {{{15, ""}}, 15},
+      {{{28, "Tru"}}, 28},
+      {{{1459, "x"}}, 1459},
+      {{{141, " 1e9 "}}, 141},
+      {{{1, "\x01"}}, 1},
+      // Below zero: no count of the game ever is.
+      {{{3, "-1 "}}, 3},
+      {{{6, "-32768 "}}, 6},
+      {{{7, "-1 "}}, 7},
+      {{{8, "-32768 "}}, 8},
+      {{{12, "-1 "}}, 12},
+      {{{18, "-1 "}}, 18},
+      {{{19, "-5 "}}, 19},
+      {{{20, "-1 "}}, 20},
+      {{{21, "-32768 "}}, 21},
+      {{{26, "-1 "}}, 26},
+      {{{27, "-32768 "}}, 27},
+      // A level no experience reaches, a threshold below the first one.
+      {{{2, " 32767 "}}, 2},
+      {{{2, " 6555 "}}, 2},
+      {{{13, " 99 "}}, 13},
+      {{{13, "-100 "}}, 13},
+      // Derived maxima that no longer fit: 3 x endurance, and a fight's life and mana with the
+      // vitality item's bonus on top.
+      {{{7, " 20000 "}}, 7},
+      {{{7, " 10923 "}, {20, " 0 "}, {24, " 0 "}}, 7},
+      {{{7, " 10918 "}}, 20},
+      {{{8, " 32767 "}}, 20},
+      // A bonus in a slot without an item of that slot: kind 0 is a weapon's.
+      {{{23, " 0 "}}, 23},
+      {{{24, " 0 "}}, 24},
+      {{{25, " 0 "}}, 25},
   };
   for (const Case& c : refused) {
+    auto lines = linesOf(FormatSave(lateGame()));
+    std::string shown;
+    for (const auto& [line, text] : c.edits) {
+      lines[line - 1] = text;
+      shown += " " + std::to_string(line) + ":'" + text + "'";
+    }
     std::string why;
-    EXPECT_FALSE(ParseSave(withLine(c.line, c.text), &why)) << "line " << c.line << " '" << c.text << "'";
-    EXPECT_EQ(why.rfind("line " + std::to_string(c.line) + ":", 0), 0u) << why;
+    EXPECT_FALSE(ParseSave(joined(lines), &why)) << shown;
+    EXPECT_EQ(why.rfind("line " + std::to_string(c.line) + ":", 0), 0u) << shown << " -> " << why;
   }
 }
 
 TEST(SaveReader, AcceptsEveryFormTheListReaderTakes) {
   EXPECT_EQ(ParseSave(withLine(3, "+17"))->gold, 17);
-  EXPECT_EQ(ParseSave(withLine(3, "\t-5\t"))->gold, -5);
+  EXPECT_EQ(ParseSave(withLine(3, "\t5\t"))->gold, 5);
   EXPECT_EQ(ParseSave(withLine(14, " 1.0 "))->portraitIndex, 1.0f);
   EXPECT_EQ(ParseSave(withLine(17, " 1 "))->difficultyFactor, 1);
-  // A slot not yet filled holds kind 0.
-  EXPECT_EQ(ParseSave(withLine(23, " 0 "))->armourKind, 0);
+  // A slot not yet filled holds kind 0 and no bonus.
+  EXPECT_EQ(ParseSave(withLines({{19, " 0 "}, {23, " 0 "}}))->armourKind, 0);
+  // The highest values a game can write: every count at its 16-bit top, the last level whose
+  // experience fits, and a life that just fits with the vitality item's bonus.
+  const auto top = ParseSave(withLines({{2, " 6554 "},
+                                        {3, " 32767 "},
+                                        {6, " 32767 "},
+                                        {7, " 10917 "},
+                                        {8, " 32760 "},
+                                        {12, " 2147483647 "},
+                                        {13, " 2147483647 "},
+                                        {26, " 32767 "},
+                                        {27, " 32767 "}}));
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->level, 6554);
+  EXPECT_EQ(3 * top->endurance + top->vitalityItemBonus, 32765);
+  // Endurance at its top reads when no vitality item adds to the life.
+  EXPECT_EQ(ParseSave(withLines({{7, " 10922 "}, {20, " 0 "}, {24, " 0 "}}))->endurance, 10922);
   EXPECT_EQ(ParseSave(withLine(25, " 9 "))->spellItemKind, 9);
   // Booleans: any case of True/False, and numbers as true (non-zero) or false.
   EXPECT_TRUE(ParseSave(withLine(15, " TRUE "))->soundOn);
@@ -196,7 +294,7 @@ TEST(SaveReader, AcceptsEveryFormTheListReaderTakes) {
 }
 
 TEST(SaveNames, OrdinaryNamesKeepThePlainLine) {
-  for (const char* name : {"Bohaterus", "Zbigniew Łęcki", "Jan \"Mocny\"", "Anna Maria ", "", "Ö"}) {
+  for (const char* name : {"Bohaterus", "Zbigniew Łęcki", "Jan \"Mocny\"", "Anna Maria", "Ö"}) {
     EXPECT_EQ(FormatName(name), name);
     EXPECT_EQ(nameRoundTrip(name), name);
   }
@@ -206,7 +304,7 @@ TEST(SaveNames, NamesTheListReaderWouldSplitAreQuoted) {
   EXPECT_EQ(FormatName("Jan, syn Jana"), "\"Jan, syn Jana\"");
   EXPECT_EQ(FormatName("\"Mocny\" Jan"), "\"\"\"Mocny\"\" Jan\"");
   EXPECT_EQ(FormatName(" Jan"), "\" Jan\"");
-  for (const char* name : {"Jan, syn Jana", ",", "\"Mocny\" Jan", "\"", "\"\"", " Jan", "\tJan", "a,\"b\",c"})
+  for (const char* name : {"Jan, syn Jana", ",", "\"Mocny\" Jan", "\"", "\"\"", "a,\"b\",c"})
     EXPECT_EQ(nameRoundTrip(name), name) << name;
 }
 
@@ -217,8 +315,35 @@ TEST(SaveNames, ALineBreakInANameCannotShiftTheLines) {
   EXPECT_EQ(linesOf(file).size(), 1459u);
   auto back = ParseSave(file);
   ASSERT_TRUE(back);
-  EXPECT_EQ(back->heroName, "Jan  Kowalski ");
+  EXPECT_EQ(back->heroName, "Jan  Kowalski");
   EXPECT_EQ(back->chapter, d.chapter);
+}
+
+// What creation would never let into a name does not come in through a file either.
+TEST(SaveNames, LoadingTreatsTheNameAsCreationDoes) {
+  const std::pair<std::string, const char*> cases[] = {
+      {std::string("Ja\0n", 4), "Jan"},          // NUL
+      {"\x1B[2J\x1B]0;x\x07Jan", "[2J]0;xJan"},  // terminal escapes lose their ESC and BEL
+      {"Jan\xC2\x9B"
+       "31m",
+       "Jan31m"},                                  // the one-character CSI
+      {"Jan\x7F\tKowalski", "JanKowalski"},        // DEL and a tab
+      {"Jan\xE2\x80\xA8Kowalski", "JanKowalski"},  // a line separator
+      {"Anna Maria  ", "Anna Maria"},              // blanks around it
+      {"\xC2\xA0Jan\xC2\xA0", "Jan"},              // no-break blanks too
+      {"\" Jan\"", "Jan"},                         // quoted blanks as well
+      {"", "Bohaterus"},                           // nothing left: the default hero
+      {"\"\x01\x02\"", "Bohaterus"},
+      {"Jan \"Mocny\"", "Jan \"Mocny\""},  // quotation marks read back as written
+  };
+  for (const auto& [line, name] : cases) {
+    std::string why;
+    const auto back = ParseSave(withLine(4, line), &why);
+    ASSERT_TRUE(back) << why;
+    EXPECT_EQ(back->heroName, name);
+    // Written back, the file holds the clean name.
+    EXPECT_EQ(ParseSave(FormatSave(*back))->heroName, name);
+  }
 }
 
 TEST(SaveNames, MalformedQuotedNamesAreDamage) {

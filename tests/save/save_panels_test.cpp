@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/game.h"
+#include "save/load_game.h"
 #include "save/save_file.h"
 #include "tests/save/save_fixtures.h"
 #include "tests/support/test_game.h"
@@ -170,6 +171,17 @@ TEST(Loading, RebuildsTheGameFromTheFile) {
   EXPECT_EQ(CaptureSave(st), expected);
 }
 
+// The rule for the maximum saturates like every other sum, even for values the reader refuses.
+TEST(Loading, MaximumLifeSaturatesRatherThanWraps) {
+  TestGame t;
+  test::MakeLateGame(t.game);
+  SaveData d = CaptureSave(t.game.state);
+  d.endurance = 20000;
+  d.vitalityItemBonus = 0;
+  ApplySave(t.game, d);
+  EXPECT_EQ(t.game.state.maxLife, 32767);
+}
+
 TEST(Loading, PlaysTheMusicOfTheLoadedChapterIfTheFileSaysMusicIsOn) {
   struct Case {
     int16_t chapter;
@@ -319,8 +331,10 @@ TEST(Saving, AFailedSaveKeepsTheGameAndSaysSo) {
   const SaveData before = CaptureSave(t.game.state);
   fs::create_directory(t.dir / "save0.tqs");  // the disk will refuse this slot
   saveInto(t.game, 0);
-  EXPECT_EQ(t.game.session.notice, t.game.texts.get("save.failed"));
+  // No earlier save lies there to be kept, so the notice does not speak of one.
+  EXPECT_EQ(t.game.session.notice, t.game.texts.get("save.failedNothingThere"));
   EXPECT_FALSE(t.game.session.notice.empty());
+  EXPECT_NE(t.game.texts.get("save.failed"), t.game.session.notice);
   EXPECT_EQ(CaptureSave(t.game.state), before);
   // The game goes on: another slot saves fine.
   saveInto(t.game, 1);

@@ -2,6 +2,8 @@
 // through the talk, and read the game's state and media log back as the runner dumps them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -289,6 +291,49 @@ TEST(MusyjinQuest, BothStonesOpenThePortalToChapterFour) {
   EXPECT_FALSE(s.element("Frame21")["visible"]);
   EXPECT_EQ(j["chapter"], 4);
   EXPECT_EQ(j["playerCell"], 102);
+}
+
+TEST(MusyjinQuest, ABrokenLastMapKeepsThePortalAndTheDrinkForLater) {
+  Scenario s(3);
+  s.win(64);
+  s.win(130);
+  s.run("set storyFlags(8) True\nset strength 10");
+  { std::ofstream(s.dir / "rozdzial4.rpg") << "0,0,0\n"; }
+  s.talk(285);
+  json j = s.state();
+  EXPECT_EQ(j["strength"], 10);  // no drink without the way on
+  EXPECT_EQ(j["map"][285], 19);  // Musyjin waits
+  EXPECT_EQ(j["chapter"], 3);
+  EXPECT_FALSE(j["inDialogue"]);
+  EXPECT_FALSE(s.element("Frame21")["visible"]);
+  EXPECT_TRUE(s.element("Notice")["visible"]);
+  EXPECT_NE(s.element("Notice")["caption"].get<std::string>().find("rozdzial4.rpg"), std::string::npos);
+
+  // The file mended, the same talk ends as it should.
+  std::filesystem::remove(s.dir / "rozdzial4.rpg");
+  s.talk(285);
+  j = s.state();
+  EXPECT_EQ(j["strength"], 13);
+  EXPECT_EQ(j["map"][285], 11);
+  EXPECT_TRUE(s.element("Frame21")["visible"]);
+}
+
+TEST(MusyjinQuest, TheDrinkAndTheExperienceSaturate) {
+  Scenario s(3);
+  s.win(64);
+  s.win(130);
+  s.run(
+      "set storyFlags(8) True\n"
+      "set strength 32766\nset endurance 32765\nset intelligence 32767\nset experience 2147483000\n"
+      "set nextLevelExperience 2147483647");
+  s.talk(285);
+  json j = s.state();
+  EXPECT_EQ(j["strength"], 32767);
+  EXPECT_EQ(j["endurance"], 32767);
+  EXPECT_EQ(j["intelligence"], 32767);
+  EXPECT_EQ(j["maxLife"], 32767);
+  EXPECT_EQ(j["maxMana"], 32767);
+  EXPECT_EQ(j["experience"], 2147483647);
 }
 
 }  // namespace tq

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/key_dispatch.h"
+#include "save/save_game.h"
 #include "tests/character/hero_fixture.h"
 
 namespace tq::test {
@@ -165,6 +166,61 @@ TEST(ReturnToMap, CellSixHundredTwentySixEndsChapterTwo) {
   EXPECT_EQ(t.game.state.map.code[40], 3);
   EXPECT_TRUE(t.media.playing(9) || t.media.playing(10));
   EXPECT_FALSE(t.media.playing(11));
+}
+
+// A later chapter's map that cannot be read is found at the victory, not when the card expires:
+// the hero stays on the map he won on, the gate's monster with him, and can save.
+TEST(ReturnToMap, ABrokenNextMapKeepsTheChapterAndTheGame) {
+  for (auto [chapter, cell, file] : {std::tuple{1, 65, "rozdzial2.rpg"}, {2, 626, "rozdzial3.rpg"}}) {
+    SCOPED_TRACE(file);
+    WonFight t(chapter, cell);
+    WriteFile(t.dir / file, "11,11,kamien\n");
+    GameState& st = t.game.state;
+    const MapGrid before = st.map;
+    st.experience = 50;
+    t.click("Label19(0)");
+    EXPECT_FALSE(t.game.screen.Frame21.visible);
+    EXPECT_FALSE(t.game.timers.enabled(TimerId::Timer18));
+    EXPECT_FALSE(t.game.screen.Frame7.visible);
+    EXPECT_FALSE(t.game.screen.Frame8.visible);
+    EXPECT_FALSE(st.inCombat);
+    EXPECT_EQ(t.mediaCount("gong.wav", "play"), 0);
+    EXPECT_NE(t.game.session.notice.find(file), std::string::npos) << t.game.session.notice;
+    EXPECT_TRUE(t.game.screen.find("Notice")->visible);
+    // Nothing of the chapter is lost: the map and its fog as they were, the hero on his cell.
+    EXPECT_EQ(st.map.code, before.code);
+    EXPECT_EQ(st.map.fog, before.fog);
+    EXPECT_EQ(st.chapter, chapter);
+    EXPECT_EQ(st.playerCell, 34);
+    EXPECT_TRUE(t.game.screen.Image3.visible);
+    EXPECT_EQ(t.game.screen.Image3.left, 360);
+    EXPECT_FALSE(t.game.screen.Frame14.visible);
+    EXPECT_TRUE(t.game.session.mapLoaded);
+    ASSERT_EQ(SaveSlot(t.game, 0), SaveResult::Saved);
+
+    // Mended, the file lets the next victory over the same monster end the chapter.
+    WriteFile(t.dir / file, MapText(FencedMeadow(), 33));
+    st.inCombat = true;
+    t.game.screen.Frame7.show();
+    t.game.screen.Frame8.show();
+    t.click("Label19(0)");
+    EXPECT_TRUE(t.game.screen.Frame21.visible);
+    t.game.advanceBy(5000);
+    EXPECT_EQ(st.chapter, chapter + 1);
+  }
+}
+
+TEST(ChapterChange, TheCardLeadsToTheMapCheckedBeforeIt) {
+  WonFight t(1, 65);
+  t.click("Label19(0)");
+  ASSERT_TRUE(t.game.screen.Frame21.visible);
+  // The file breaks while the card is up: the chapter still comes, as it was read.
+  WriteFile(t.dir / "rozdzial2.rpg", "");
+  t.game.advanceBy(5000);
+  EXPECT_EQ(t.game.state.chapter, 2);
+  EXPECT_EQ(t.game.state.map.code[40], 2);
+  EXPECT_TRUE(t.game.session.mapLoaded);
+  EXPECT_FALSE(t.game.screen.Frame14.visible);
 }
 
 TEST(ReturnToMap, OtherChaptersEndNowhere) {

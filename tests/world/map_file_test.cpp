@@ -40,6 +40,20 @@ TEST(MapFile, BlanksLineEndsAndEditorMarksAreIgnored) {
   EXPECT_TRUE(ParseMapText(padded));
 }
 
+TEST(MapFile, EveryLineEndReadsTheSame) {
+  const Codes codes = test::RandomCodes(13);
+  for (int perLine : {1, kMapColumns}) {
+    const std::string lf = MapText(codes, perLine);
+    for (const char* eol : {"\n", "\r\n", "\r"}) {
+      std::string text;
+      for (char c : lf) text += c == '\n' ? std::string(eol) : std::string(1, c);
+      auto read = ParseMapText(text);
+      ASSERT_TRUE(read) << perLine << " per line, line end " << (eol[0] == '\r' ? "CR" : "LF") << eol[1];
+      EXPECT_EQ(*read, codes);
+    }
+  }
+}
+
 TEST(MapFile, WhatFollowsThe660thValueIsNotRead) {
   const Codes codes = test::RandomCodes(3);
   auto read = ParseMapText(MapText(codes, 33) + "99,junk,,-4\nmore text");
