@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
   tq::Game game(media, tq::GameFiles::standard(dir));
   silent.setClock([&game] { return game.timers.now(); });
   tq::StartUp(game, seed);
+  tq::OpenHistory(game);
 
   std::string prelude;
   if (!scriptPath.empty()) {
