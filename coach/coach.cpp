@@ -10,12 +10,6 @@ namespace tq {
 
 namespace {
 
-std::string replaced(std::string text, const std::string& key, const std::string& value) {
-  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
-    text.replace(at, key.size(), value);
-  return text;
-}
-
 std::string keyName(const TextCatalogue& texts, char c) {
   return c == 0 ? texts.get("coach.otherKey") : std::string(1, c);
 }
@@ -34,10 +28,16 @@ void noteEnemies(const GameState& st, FightRecord& r) {
 
 void noticeSetAside(Game& game) {
   const std::string file = game.coach.history.setAsideName().filename().string();
-  ShowNotice(game, replaced(game.texts.get("coach.setAside"), "{file}", file));
+  ShowNotice(game, FillIn(game.texts.get("coach.setAside"), "{file}", file));
 }
 
 }  // namespace
+
+std::string FillIn(std::string text, const std::string& key, const std::string& value) {
+  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+    text.replace(at, key.size(), value);
+  return text;
+}
 
 void OpenHistory(Game& game) {
   Coach& c = game.coach;
@@ -103,10 +103,10 @@ void FinishFight(Game& game, FightOutcome outcome) {
 std::string FightLesson(const TextCatalogue& texts, const FightRecord& fight) {
   std::string line;
   if (auto slowest = SlowestLetter(fight))
-    line = replaced(texts.get("coach.slowest"), "{letter}", std::string(1, *slowest));
+    line = FillIn(texts.get("coach.slowest"), "{letter}", std::string(1, *slowest));
   if (auto slip = MostFrequentSlip(fight)) {
-    std::string part = replaced(texts.get("coach.slip"), "{pressed}", keyName(texts, slip->pressed));
-    part = replaced(part, "{expected}", keyName(texts, slip->expected));
+    std::string part = FillIn(texts.get("coach.slip"), "{pressed}", keyName(texts, slip->pressed));
+    part = FillIn(part, "{expected}", keyName(texts, slip->expected));
     line += (line.empty() ? "" : " · ") + part;
   }
   return line;

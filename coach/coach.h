@@ -38,7 +38,10 @@ void FinishFight(Game& game, FightOutcome outcome);
 /// "najwolniejsza litera: Q · najczęstsza pomyłka: W zamiast E", each part only where the fight
 /// had one; empty when it had neither.
 std::string FightLesson(const TextCatalogue& texts, const FightRecord& fight);
+/// `text` with every `key` ("{letter}") replaced by `value`.
+std::string FillIn(std::string text, const std::string& key, const std::string& value);
 /// The suggestion for the player's pace, from the model; nullopt before enough fights.
+
 std::optional<DifficultyChoice> PlayerSuggestion(const Game& game);
 
 }  // namespace tq

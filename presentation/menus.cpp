@@ -1,6 +1,7 @@
 #include "presentation/menus.h"
 
 #include "core/game.h"
+#include "presentation/difficulty.h"
 #include "presentation/sound.h"
 #include "save/save_panels.h"
 
@@ -56,7 +57,7 @@ void Label40_Click(Game& game) {
 
 void Label46_Click(Game& game) {
   CloseMenu(game);
-  game.screen.Frame16.show();
+  OpenDifficultyPanel(game);
 }
 
 void Label43_Click(Game& game) {

@@ -146,7 +146,8 @@ void layOutMenu(Game& game) {
 
 void layOutDifficulty(Game& game) {
   Screen& s = game.screen;
-  parchmentPanel(s.Frame16, 3540, 1800, 4800, 3600);
+  // Taller than the design's panel: the coach's suggestion and its button lie under the note.
+  parchmentPanel(s.Frame16, 3540, 1500, 4800, 4200);
   Element& title = label(s.Label47[0], "Wybierz poziom trudności:", 240, 150, 4320, 360, 11);
   title.bold = true;
   const char* names[] = {"Początkujący", "Zaawansowany", "Wymiatacz", "Własny:"};
@@ -168,7 +169,14 @@ void layOutDifficulty(Game& game) {
       label(s.Label47[1], "Gdzie: 75% - łatwy, 100% - zaawansowany, 125% - wymiatacz.", 120, 2340, 4560, 480, 7);
   note.wordWrap = true;
   note.align = Align::Center;
-  button(s.Command15, "OK", 1800, 2940, 1200, 420, 11);
+  Element& suggestion =
+      label(game.screen.addExtra("DifficultySuggestion", &s.Frame16, ElementKind::Label), "", 240, 2880, 3000, 540, 8);
+  suggestion.wordWrap = true;
+  suggestion.bold = true;
+  button(game.screen.addExtra("ApplySuggestion", &s.Frame16, ElementKind::Button), game.texts.get("coach.apply"), 3360,
+         2940, 1200, 420, 9)
+      .enabled = false;
+  button(s.Command15, "OK", 1800, 3540, 1200, 420, 11);
 }
 
 void layOutQuitQuestion(Game& game) {
@@ -234,6 +242,7 @@ void registerHandlers(Game& game) {
   onLiveClick(game, "Option2", Option2_Click);
   ev.onChange("HScroll1", [](Game& g, int) { HScroll1_Change(g); });
   onLiveClick(game, "Command15", [](Game& g, int) { Command15_Click(g); });
+  onLiveClick(game, "ApplySuggestion", [](Game& g, int) { ApplyDifficultySuggestion(g); });
 
   onLiveClick(game, "Command7", [](Game& g, int) { Command7_Click(g); });
   onLiveClick(game, "Command6", [](Game& g, int) { Command6_Click(g); });
