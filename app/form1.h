@@ -53,6 +53,8 @@ class Form1 : public QWidget {
   Element* elementAt(QPointF twips, bool forDrop = false);
   void drawMap(QPainter& p);
   void drawElement(QPainter& p, const Element& e);
+  void drawChart(QPainter& p, const Element& e, const QRectF& r, const QFont& font);
+
   const QPixmap& picture(const std::string& key);
 
   Game& game_;

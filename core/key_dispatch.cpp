@@ -3,6 +3,7 @@
 #include "combat/player/combinations.h"
 #include "core/game.h"
 #include "core/pause.h"
+#include "presentation/stats_screen.h"
 #include "story/dialogue.h"
 #include "world/map_events.h"
 #include "world/movement.h"
@@ -39,6 +40,11 @@ void KeyDown(Game& game, int keyCode) {
   }
   if (keyCode == vk::kPause) {
     Pause(game);
+    return;
+  }
+  // The Statystyki screen covers the map: a key closes it and does nothing else.
+  if (StatsScreenOpen(game)) {
+    CloseStatsScreen(game);
     return;
   }
 

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "presentation/difficulty.h"
 #include "presentation/sound.h"
+#include "presentation/stats_screen.h"
 #include "save/save_panels.h"
 
 namespace tq {
@@ -27,13 +28,17 @@ void ShowSoundIndicators(Game& game) {
 void CloseMenu(Game& game) {
   Screen& s = game.screen;
   for (Element* e : {&s.Label38, &s.Label39, &s.Label40, &s.Label46}) e->hide();
+  if (Element* stats = s.find("StatsEntry")) stats->hide();
   game.timers.stop(TimerId::Timer10);
 }
 
 void Label37_MouseMove(Game& game) {
-  if (game.state.inCombat || game.state.inDialogue) return;
+  // Nothing opens over the Statystyki screen: it is closed first.
+  if (game.state.inCombat || game.state.inDialogue || StatsScreenOpen(game)) return;
   Screen& s = game.screen;
   for (Element* e : {&s.Label38, &s.Label39, &s.Label40, &s.Label46}) e->show();
+  if (Element* stats = s.find("StatsEntry")) stats->show();
+
   // An open menu is not kept open by the handle: its second runs from the first touch.
   game.timers.start(TimerId::Timer10);
 }

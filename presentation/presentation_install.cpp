@@ -11,6 +11,7 @@
 #include "presentation/menus.h"
 #include "presentation/quit_question.h"
 #include "presentation/start_menu.h"
+#include "presentation/stats_screen.h"
 
 namespace tq {
 
@@ -261,6 +262,7 @@ void InstallPresentation(Game& game) {
   LayOutIntroPanel(game);
   layOutEnding(game);
   registerHandlers(game);
+  InstallStatsScreen(game);
 }
 
 }  // namespace tq
