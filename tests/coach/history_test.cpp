@@ -168,3 +168,30 @@ TEST_F(HistoryTest, AFolderThatCannotBeWrittenKeepsNoHistory) {
 }
 
 }  // namespace tq
+
+#include <sstream>
+
+#include "coach/stats_export.h"
+
+namespace tq {
+
+TEST_F(HistoryTest, ExportsOneCsvRowPerFight) {
+  History h;
+  h.open(file);
+  for (int n = 0; n < 3; ++n) {
+    FightRecord f = sampleFight(n);
+    h.append(f);
+  }
+  std::ostringstream csv;
+  ASSERT_TRUE(WriteHistoryCsv(h, csv));
+  std::istringstream lines(csv.str());
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(lines, line);) rows.push_back(line);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0].rfind("fight,ended_utc,chapter,level,difficulty,outcome,keys,right_keys,speed_wpm,", 0), 0u);
+  // Fight 1 of sampleFight(0): lost in chapter 1, 4 keys of which 3 right over 0.7 s.
+  EXPECT_EQ(rows[1], "1,2023-11-14T22:13:20Z,1,3,150,lost,4,3,51.4,75.0,700,2,12.0");
+  for (const std::string& row : rows) EXPECT_EQ(std::count(row.begin(), row.end(), ','), 12) << row;
+}
+
+}  // namespace tq
