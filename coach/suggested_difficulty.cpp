@@ -22,6 +22,8 @@ struct BlowKind {
 constexpr std::array<BlowKind, 3> kBlowKinds = {{{0.35, 2.0, 2}, {0.30, 1.0, 3}, {0.35, 0.5, 4}}};
 constexpr int kBarWidth = 1095;
 constexpr int kEnemyTickMs = 100;
+// How much easier than the closest fit a preset may be and still be proposed instead.
+constexpr int kPresetPull = 10;
 
 // Expected keys to type `letters` letters when each key is right with chance p. A wrong key
 // takes one letter back; with nothing typed it only misses, so each step from k to k + 1 costs
@@ -75,8 +77,13 @@ double AverageBlowMs(int factor, double enemySpeed) {
 DifficultyChoice SuggestDifficulty(double wpm, double accuracy, double enemySpeed, double enemies, bool reflex) {
   static const std::vector<DifficultyChoice> choices = panelChoices();
   const double block = 2 * std::max(1.0, enemies) * AverageBlockMs(wpm, accuracy, reflex);
-  for (const DifficultyChoice& c : choices)
-    if (AverageBlowMs(c.factor, enemySpeed) >= block) return c;
+  for (const DifficultyChoice& c : choices) {
+    if (AverageBlowMs(c.factor, enemySpeed) < block) continue;
+    // A named preset a few points easier is a friendlier proposal than "Własny: 101%".
+    for (const DifficultyChoice& preset : choices)
+      if (preset.option != 3 && preset.factor >= c.factor && preset.factor <= c.factor + kPresetPull) return preset;
+    return c;
+  }
   return choices.back();
 }
 

@@ -27,7 +27,9 @@ double AverageBlowMs(int factor, double enemySpeed);
 /// The hardest difficulty the panel can set at which the player blocks in time: all the
 /// enemies' bars fill at once, so while one average blow fills its bar the player types an
 /// average block for each of `enemies`, in half the bar's time, leaving the other half for
-/// attacks. The easiest setting when even that is too fast.
+/// attacks. A preset at most ten points easier is proposed in place of a "Własny:" value. The
+/// easiest setting when even that is too fast.
+
 DifficultyChoice SuggestDifficulty(double wpm, double accuracy, double enemySpeed, double enemies, bool reflex);
 
 /// The suggestion for the player: medians of the last kSuggestionFights fights with a speed;
