@@ -147,8 +147,7 @@ void layOutMenu(Game& game) {
 
 void layOutDifficulty(Game& game) {
   Screen& s = game.screen;
-  // Taller than the design's panel: the coach's suggestion and its button lie under the note.
-  parchmentPanel(s.Frame16, 3540, 1500, 4800, 4200);
+  parchmentPanel(s.Frame16, 3540, 1800, 4800, 3600);
   Element& title = label(s.Label47[0], "Wybierz poziom trudności:", 240, 150, 4320, 360, 11);
   title.bold = true;
   const char* names[] = {"Początkujący", "Zaawansowany", "Wymiatacz", "Własny:"};
@@ -170,14 +169,16 @@ void layOutDifficulty(Game& game) {
       label(s.Label47[1], "Gdzie: 75% - łatwy, 100% - zaawansowany, 125% - wymiatacz.", 120, 2340, 4560, 480, 7);
   note.wordWrap = true;
   note.align = Align::Center;
+  // The coach's suggestion under the note, its button beside "OK".
   Element& suggestion =
-      label(game.screen.addExtra("DifficultySuggestion", &s.Frame16, ElementKind::Label), "", 240, 2880, 3000, 540, 8);
+      label(game.screen.addExtra("DifficultySuggestion", &s.Frame16, ElementKind::Label), "", 240, 2550, 4320, 360, 7);
   suggestion.wordWrap = true;
   suggestion.bold = true;
-  button(game.screen.addExtra("ApplySuggestion", &s.Frame16, ElementKind::Button), game.texts.get("coach.apply"), 3360,
-         2940, 1200, 420, 9)
+  suggestion.align = Align::Center;
+  button(game.screen.addExtra("ApplySuggestion", &s.Frame16, ElementKind::Button), game.texts.get("coach.apply"), 3240,
+         2970, 1320, 390, 9)
       .enabled = false;
-  button(s.Command15, "OK", 1800, 3540, 1200, 420, 11);
+  button(s.Command15, "OK", 1800, 2940, 1200, 420, 11);
 }
 
 void layOutQuitQuestion(Game& game) {
