@@ -81,6 +81,8 @@ class Form1 : public QWidget {
   void updateChanged(bool now = false);
   void toggleFullScreen();
   void rememberSettings();
+  void drawChart(QPainter& p, const Element& e, const QRectF& r, const QFont& font);
+
   const QPixmap& picture(const std::string& key);
 
   Game& game_;

@@ -24,6 +24,7 @@
 #endif
 #include "core/logging_media.h"
 #include "core/startup.h"
+#include "headless/export_stats.h"
 #include "headless/runner.h"
 
 namespace {
@@ -39,6 +40,7 @@ extern "C" void RequestStop(int) {
 const char* kUsage =
     "Usage: tapquest [OPTION]...\n"
     "       tapquest --headless [--seed N] [--dir DIR] [SCRIPT]\n"
+    "       tapquest --export-stats FILE [--dir DIR]\n"
     "Tapquest RPG: a role-playing game fought by typing.\n"
     "\n"
     "  --seed N       seed the random generator with N (default: from the clock)\n"
@@ -50,6 +52,9 @@ const char* kUsage =
     "                 that `tapquest --headless --seed N` replays to the same end state\n"
     "  --headless     run without a window on virtual time, reading runner commands\n"
     "                 from SCRIPT or standard input (see docs/headless.md)\n"
+    "  --export-stats FILE\n"
+    "                 write the fight history of the game folder to FILE as CSV\n"
+    "                 (one row per fight; - for standard output) and exit\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n";
 
@@ -88,6 +93,7 @@ int main(int argc, char** argv) {
   std::filesystem::path dir;
   std::string recordPath;
   std::string scriptPath;
+  std::string exportPath;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--seed" && i + 1 < argc) {
@@ -103,6 +109,8 @@ int main(int argc, char** argv) {
       scriptPath = argv[++i];
     } else if (a == "--record" && i + 1 < argc) {
       recordPath = argv[++i];
+    } else if (a == "--export-stats" && i + 1 < argc) {
+      exportPath = argv[++i];
     } else if (a.rfind("-", 0) == 0 && a.rfind("-platform", 0) != 0 && a.rfind("-style", 0) != 0) {
       std::cerr << "tapquest: unknown option " << a << "\nTry 'tapquest --help'.\n";
       return 2;
@@ -115,6 +123,7 @@ int main(int argc, char** argv) {
     std::cerr << "tapquest: cannot use the game folder " << dir.string() << ": " << why << "\n";
     return 2;
   }
+  if (!exportPath.empty()) return tq::ExportStats(dir, exportPath);
 
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tapquest RPG");
@@ -134,6 +143,7 @@ int main(int argc, char** argv) {
   tq::Game game(media, tq::GameFiles::standard(dir));
   silent.setClock([&game] { return game.timers.now(); });
   tq::StartUp(game, seed);
+  tq::OpenHistory(game);
 
   std::string prelude;
   if (!scriptPath.empty()) {

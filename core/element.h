@@ -24,7 +24,8 @@ enum class ElementKind {
   Option,
   ScrollBar,
   ProgressBar,
-  Browser
+  Browser,
+  Chart  ///< the coach's chart of the last fights: the window draws it from the coach's model
 };
 
 /// How a shape is filled.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "coach/coach.h"
 #include "core/events.h"
 #include "core/game_files.h"
 #include "core/game_state.h"
@@ -28,6 +29,7 @@ struct Game {
   GameFiles files;
   TextCatalogue texts;
   Events events;
+  Coach coach;
 
   /// Shorthands for the generator and the design's arithmetic.
   double Rnd() { return rnd.Rnd(); }

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/pause.h"
 #include "core/screen_owner.h"
+#include "presentation/stats_screen.h"
 #include "story/dialogue.h"
 #include "world/map_events.h"
 #include "world/movement.h"
@@ -42,6 +43,11 @@ void KeyDown(Game& game, int keyCode) {
   }
   if (keyCode == vk::kPause) {
     Pause(game);
+    return;
+  }
+  // The Statystyki screen covers the map: a key closes it and does nothing else.
+  if (StatsScreenOpen(game)) {
+    CloseStatsScreen(game);
     return;
   }
   if (PressFocusedButton(game, keyCode)) return;

@@ -9,7 +9,9 @@ bool PanelOverMap(const Screen& s) {
   for (const Element* panel :
        {&s.Frame3, &s.Frame9, &s.Frame10, &s.Frame11, &s.Frame16, &s.Frame18, &s.Frame20, &s.Frame21, &s.Frame22})
     if (panel->shown()) return true;
-  return false;
+  // The Statystyki screen is the typing coach's own element.
+  const Element* stats = s.find("StatsScreen");
+  return stats != nullptr && stats->shown();
 }
 
 bool MapKeysLive(const Game& game) {

@@ -42,8 +42,8 @@ std::string TypingSummary(const FightTyping& t) {
          " sł./min), celność: " + std::to_string(accuracy) + "%";
 }
 
-void ShowFightTyping(Game& game) {
-  const std::string line = TypingSummary(game.session.typing);
+void ShowFightTyping(Game& game, const std::string& lesson) {
+  const std::string line = TypingSummary(game.session.typing) + (lesson.empty() ? "" : "\n" + lesson);
   for (const char* name : {"TypingStats8", "TypingStats15"})
     if (Element* e = game.screen.find(name)) e->caption = line;
   game.session.typing = FightTyping{};
@@ -51,9 +51,9 @@ void ShowFightTyping(Game& game) {
 
 void InstallTypingStats(Game& game) {
   Screen& s = game.screen;
-  // Room for one more small line at the foot of each panel.
-  s.Frame8.height += 300;
-  s.Frame15.height += 300;
+  // Room for two more small lines at the foot of each panel: the speed, and what the fight taught.
+  s.Frame8.height += 480;
+  s.Frame15.height += 480;
   struct Place {
     const char* name;
     Element* panel;
@@ -61,7 +61,8 @@ void InstallTypingStats(Game& game) {
   } places[] = {{"TypingStats8", &s.Frame8, {96, 62, 34}}, {"TypingStats15", &s.Frame15, {230, 190, 170}}};
   for (const Place& p : places) {
     Element& e = s.addExtra(p.name, p.panel, ElementKind::Label);
-    e.move(120, p.panel->height - 390, p.panel->width - 240, 300);
+    e.move(120, p.panel->height - 570, p.panel->width - 240, 480);
+    e.wordWrap = true;
     e.back = p.panel->back;
     e.fore = p.fore;
     e.fontSize = 8;

@@ -19,8 +19,9 @@ struct FightTyping {
 void NoteFightKey(Game& game, bool right);
 /// The line shown after a fight: "Tempo: 3,2 znaku/s (38 sł./min), celność: 94%".
 std::string TypingSummary(const FightTyping& t);
-/// Writes the summary under the victory and death panels' own lines and starts a fresh count.
-void ShowFightTyping(Game& game);
+/// Writes the summary, and below it the fight's `lesson` if there is one, under the victory and
+/// death panels' own lines, and starts a fresh count.
+void ShowFightTyping(Game& game, const std::string& lesson = {});
 /// Adds the two summary lines to the victory and death panels (start-up).
 void InstallTypingStats(Game& game);
 

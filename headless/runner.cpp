@@ -11,6 +11,7 @@
 #include "core/pause.h"
 #include "core/startup.h"
 #include "core/state_fields.h"
+#include "headless/stats_json.h"
 #include "presentation/sound.h"
 #include "world/map_elements.h"
 
@@ -332,6 +333,9 @@ void Runner::execute(const std::string& rawLine) {
     g.state.map.fog[cell] = b;
   } else if (cmd == "dump") {
     out_ << (rest.empty() ? dumpState() : dumpElement(rest)) << std::endl;
+  } else if (cmd == "stats") {
+    if (!rest.empty()) throw RunnerError("stats takes no argument");
+    out_ << StatsJson(g) << std::endl;
   } else if (cmd == "media") {
     json a = json::array();
     for (auto& [file, c] : media_.take()) a.push_back(json::array({file, c}));
@@ -389,6 +393,7 @@ int RunHeadless(int argc, char** argv) {
   Game game(media, GameFiles::standard(dir));
   media.setClock([&game] { return game.timers.now(); });
   StartUp(game, seed);
+  OpenHistory(game);
   Runner runner(game, media, std::cout);
   if (script.empty()) return runner.run(std::cin, std::cerr);
   std::ifstream in(script);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "coach/coach.h"
 #include "core/game.h"
 #include "presentation/menus.h"
 
@@ -50,6 +51,41 @@ void Command15_Click(Game& game) {
     }
   }
   if (s.Option2[kCustomOption].checked) game.state.difficultyFactor = CustomDifficultyFactor(s.HScroll1.value);
+}
+
+void OpenDifficultyPanel(Game& game) {
+  ShowDifficultySuggestion(game);
+  game.screen.Frame16.show();
+}
+
+void ShowDifficultySuggestion(Game& game) {
+  Element* line = game.screen.find("DifficultySuggestion");
+  Element* apply = game.screen.find("ApplySuggestion");
+  if (!line || !apply) return;
+  const auto suggestion = PlayerSuggestion(game);
+  apply->enabled = suggestion.has_value();
+  std::string text;
+  if (!suggestion) {
+    int counted = 0;
+    for (const FightPoint& p : game.coach.model.recent) counted += p.wpm > 0 ? 1 : 0;
+    text =
+        FillIn(game.texts.get("coach.suggestion.later"), "{n}", std::to_string(std::min(counted, kSuggestionFights)));
+  } else if (suggestion->option == kCustomOption) {
+    text = FillIn(game.texts.get("coach.suggestion.custom"), "{percent}", std::to_string(suggestion->percent));
+
+  } else {
+    text = game.screen.Option2[suggestion->option].caption + " (" + std::to_string(suggestion->percent) + "%)";
+  }
+  line->caption = game.texts.get("coach.suggestion") + " " + text;
+}
+
+void ApplyDifficultySuggestion(Game& game) {
+  const auto suggestion = PlayerSuggestion(game);
+  if (!suggestion) return;
+  if (suggestion->option == kCustomOption) game.screen.HScroll1.value = suggestion->percent;
+  Option2_Click(game, suggestion->option);
+  game.state.difficultyFactor = suggestion->factor;
+  ShowDifficultySuggestion(game);
 }
 
 void SetDifficultyPanelFromFactor(Game& game) {

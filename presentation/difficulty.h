@@ -14,5 +14,13 @@ void Option2_Click(Game& game, int index);
 void HScroll1_Change(Game& game);
 /// "OK": hides the panel and sets `difficultyFactor` from the checked option.
 void Command15_Click(Game& game);
+/// Opens the difficulty panel with the coach's suggestion for the player's pace brought up to date.
+void OpenDifficultyPanel(Game& game);
+/// Writes the suggestion line ("Proponowany dla Twojego tempa: …") and enables its button when
+/// there is a suggestion.
+void ShowDifficultySuggestion(Game& game);
+/// The suggestion's button: checks the suggested option on the panel and sets `difficultyFactor`
+/// to it at once; the panel stays open to show it.
+void ApplyDifficultySuggestion(Game& game);
 
 }  // namespace tq

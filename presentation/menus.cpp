@@ -1,7 +1,9 @@
 #include "presentation/menus.h"
 
 #include "core/game.h"
+#include "presentation/difficulty.h"
 #include "presentation/sound.h"
+#include "presentation/stats_screen.h"
 #include "save/save_panels.h"
 
 namespace tq {
@@ -42,13 +44,17 @@ void ShowVolumeLevels(Game& game) {
 void CloseMenu(Game& game) {
   Screen& s = game.screen;
   for (Element* e : {&s.Label38, &s.Label39, &s.Label40, &s.Label46}) e->hide();
+  if (Element* stats = s.find("StatsEntry")) stats->hide();
   game.timers.stop(TimerId::Timer10);
 }
 
 void Label37_MouseMove(Game& game) {
-  if (game.state.inCombat || game.state.inDialogue) return;
+  // Nothing opens over the Statystyki screen: it is closed first.
+  if (game.state.inCombat || game.state.inDialogue || StatsScreenOpen(game)) return;
   Screen& s = game.screen;
   for (Element* e : {&s.Label38, &s.Label39, &s.Label40, &s.Label46}) e->show();
+  if (Element* stats = s.find("StatsEntry")) stats->show();
+
   // An open menu is not kept open by the handle: its second runs from the first touch.
   game.timers.start(TimerId::Timer10);
 }
@@ -72,7 +78,7 @@ void Label40_Click(Game& game) {
 
 void Label46_Click(Game& game) {
   CloseMenu(game);
-  game.screen.Frame16.show();
+  OpenDifficultyPanel(game);
 }
 
 void Label43_Click(Game& game) {

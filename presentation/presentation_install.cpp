@@ -13,6 +13,7 @@
 #include "presentation/quit_question.h"
 #include "presentation/sound.h"
 #include "presentation/start_menu.h"
+#include "presentation/stats_screen.h"
 
 namespace tq {
 
@@ -162,6 +163,15 @@ void layOutDifficulty(Game& game) {
       label(s.Label47[1], "Gdzie: 75% - łatwy, 100% - zaawansowany, 125% - wymiatacz.", 120, 2340, 4560, 480, 7);
   note.wordWrap = true;
   note.align = Align::Center;
+  // The coach's suggestion under the note, its button beside "OK".
+  Element& suggestion =
+      label(game.screen.addExtra("DifficultySuggestion", &s.Frame16, ElementKind::Label), "", 240, 2550, 4320, 360, 7);
+  suggestion.wordWrap = true;
+  suggestion.bold = true;
+  suggestion.align = Align::Center;
+  button(game.screen.addExtra("ApplySuggestion", &s.Frame16, ElementKind::Button), game.texts.get("coach.apply"), 3240,
+         2970, 1320, 390, 9)
+      .enabled = false;
   button(s.Command15, "OK", 1800, 2940, 1200, 420, 11);
 }
 
@@ -240,6 +250,7 @@ void registerHandlers(Game& game) {
   onLiveClick(game, "Option2", Option2_Click);
   ev.onChange("HScroll1", [](Game& g, int) { HScroll1_Change(g); });
   onLiveClick(game, "Command15", [](Game& g, int) { Command15_Click(g); });
+  onLiveClick(game, "ApplySuggestion", [](Game& g, int) { ApplyDifficultySuggestion(g); });
 
   onLiveClick(game, "Command7", [](Game& g, int) { Command7_Click(g); });
   onLiveClick(game, "Command6", [](Game& g, int) { Command6_Click(g); });
@@ -259,6 +270,7 @@ void InstallPresentation(Game& game) {
   layOutEnding(game);
   registerHandlers(game);
   ShowVolumeLevels(game);
+  InstallStatsScreen(game);
 }
 
 }  // namespace tq

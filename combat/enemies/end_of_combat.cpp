@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "coach/coach.h"
 #include "combat/enemies/attack_cycle.h"
 #include "combat/enemies/fight_setup.h"
 #include "combat/player/combat_screen.h"
 #include "core/game.h"
-#include "core/typing_stats.h"
 #include "presentation/sound.h"
 #include "save/save_panels.h"
 
@@ -51,7 +51,7 @@ void VictoryReward(Game& game) {
   st.experience = static_cast<int32_t>(std::min<int64_t>(INT32_MAX, st.experience + experience));
   // Gold is a 16-bit value: a rich hero stays at 32767 rather than wrapping into debt.
   st.gold = clampToInt16(st.gold + g);
-  ShowFightTyping(game);
+  FinishFight(game, FightOutcome::Won);
   s.Frame8.show();
   PlayCue(game, Cue::Coins1);
 }
@@ -79,7 +79,7 @@ void HeroDefeated(Game& game) {
 void ShowDeathPanel(Game& game) {
   if (game.state.musicOn) StopMusic(game);
   game.timers.stop(TimerId::Timer14);
-  ShowFightTyping(game);
+  FinishFight(game, FightOutcome::Lost);
   game.screen.Frame15.show();
   game.screen.focus = &game.screen.Command13;
   PlayCue(game, Cue::Przegrana2);

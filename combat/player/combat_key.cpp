@@ -1,10 +1,10 @@
 // The typing rule of a fight: a head letter selects an action, a right key types the next
 // letter, a wrong key steps back one, and the last shown letter carries the action out.
+#include "coach/coach.h"
 #include "combat/player/combat_actions.h"
 #include "combat/player/combinations.h"
 #include "combat/player/player_actions.h"
 #include "core/game.h"
-#include "core/typing_stats.h"
 
 namespace tq {
 
@@ -28,13 +28,13 @@ void selectAction(Game& game, char ch) {
     Element& head = s.Label20[i];
     if (!head.visible || head.sunken || !holds(head, ch)) continue;
     MarkTyped(head);
-    NoteFightKey(game, true);
+    RecordFightKey(game, 0, ch, true);
     st.currentAction = static_cast<int16_t>(i + 1);
     // With the reflex ability a light blow's block is its head letter alone.
     if (i <= 2 && st.abilities[5] && !ExtraRow(s, i + 1)[0].visible) CompleteBlock(game, i);
     return;
   }
-  if (ch >= '0') NoteFightKey(game, false);  // a letter that chose nothing is a slip; Shift is not
+  if (ch >= '0') RecordFightKey(game, 0, ch, false);  // a letter that chose nothing is a slip; Shift is not
 }
 
 void castSpellOfLength(Game& game, int c) {
@@ -61,7 +61,7 @@ void typeLetter(Game& game, int n, char ch) {
   while (c < static_cast<int>(row.size()) && row[c].sunken) ++c;
   if (c == static_cast<int>(row.size())) return;
 
-  NoteFightKey(game, holds(row[c], ch));
+  RecordFightKey(game, row[c].caption.empty() ? 0 : row[c].caption[0], ch, holds(row[c], ch));
   if (!holds(row[c], ch)) {
     // A wrong key takes back the last typed letter; at the head it drops the selection.
     if (c > 0) {

@@ -49,7 +49,9 @@ TEST(TypingStats, ShownUnderTheVictoryAndCountedAfresh) {
   const double perSecond = (keys - 1) / seconds;  // 4 a second
   ASSERT_NEAR(perSecond, 4.0, 1e-9);
   const int accuracy = static_cast<int>(std::lround(100.0 * (keys - 1) / keys));
-  EXPECT_EQ(g.screen.find("TypingStats8")->caption,
+  // The first line is the speed; the coach's lesson may follow on the next.
+  const std::string caption = g.screen.find("TypingStats8")->caption;
+  EXPECT_EQ(caption.substr(0, caption.find('\n')),
             "Tempo: 4,0 znaku/s (48 sł./min), celność: " + std::to_string(accuracy) + "%");
   EXPECT_EQ(g.session.typing.keys, 0);
 }
@@ -74,7 +76,8 @@ TEST(TypingStats, ThroughTheRunnerAfterAWonFight) {
   for (char c : letters) r.run(std::string("wait 200\nkey ") + c);
   r.run("wait 2000");
   ASSERT_TRUE(r.visible("Frame8"));
-  EXPECT_EQ(r.caption("TypingStats8"), "Tempo: 5,0 znaku/s (60 sł./min), celność: 100%");
+  const std::string caption = r.caption("TypingStats8");
+  EXPECT_EQ(caption.substr(0, caption.find('\n')), "Tempo: 5,0 znaku/s (60 sł./min), celność: 100%");
 }
 
 }  // namespace tq

@@ -132,3 +132,38 @@ TEST(Difficulty, OkAfterLoadingACustomFactorKeepsIt) {
 }
 
 }  // namespace tq
+
+namespace tq {
+
+TEST(Difficulty, SuggestionForThePlayersPaceIsShownAndAppliedOnlyOnRequest) {
+  ScriptRun r;
+  r.run("move Label37\nclick Label46\n");
+  EXPECT_EQ(r.element("DifficultySuggestion")["caption"],
+            "Proponowany dla Twojego tempa: pojawi się po 10 walkach (na razie 0).");
+  EXPECT_FALSE(r.element("ApplySuggestion")["enabled"]);
+  r.run("click Command15\n");
+
+  // Ten slow fights against two enemies of speed 20: an easy setting, which the panel shows
+  // but does not take until the button is pressed.
+  FightRecord slow;
+  slow.wpm = 20;
+  slow.accuracy = 85;
+  slow.enemySpeed = 20;
+  slow.enemies = 2;
+  for (int i = 0; i < 10; ++i) r.game.coach.model.add(slow);
+  const DifficultyChoice expected = SuggestDifficulty(20, 0.85, 20, 2, false);
+  ASSERT_GT(expected.factor, 150);
+  r.run("move Label37\nclick Label46\n");
+  EXPECT_EQ(r.state()["difficultyFactor"], 150);
+  const std::string caption = r.element("DifficultySuggestion")["caption"];
+  EXPECT_NE(caption.find(std::to_string(expected.percent) + "%"), std::string::npos) << caption;
+  r.run("click ApplySuggestion\n");
+  EXPECT_EQ(r.state()["difficultyFactor"], expected.factor);
+  EXPECT_EQ(checkedOption(r.game.screen), expected.option);
+  EXPECT_EQ(r.element("Label48")["caption"], std::to_string(expected.percent) + "%");
+  // "OK" keeps what the button chose.
+  r.run("click Command15\n");
+  EXPECT_EQ(r.state()["difficultyFactor"], expected.factor);
+}
+
+}  // namespace tq

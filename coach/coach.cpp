@@ -1,0 +1,119 @@
+#include "coach/coach.h"
+
+#include <chrono>
+
+#include "core/game.h"
+#include "core/notice.h"
+#include "core/typing_stats.h"
+
+namespace tq {
+
+namespace {
+
+std::string keyName(const TextCatalogue& texts, char c) {
+  return c == 0 ? texts.get("coach.otherKey") : std::string(1, c);
+}
+
+// The enemies the fight set up (their slots keep their numbers until the return to the map):
+// how many, and their mean speed. The suggestion weighs blows by them.
+void noteEnemies(const GameState& st, FightRecord& r) {
+  double sum = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (st.enemyMaxHealth[i] <= 0) continue;
+    sum += st.enemySpeed[i];
+    ++r.enemies;
+  }
+  r.enemySpeed = r.enemies ? sum / r.enemies : 0;
+}
+
+void noticeSetAside(Game& game) {
+  const std::string file = game.coach.history.setAsideName().filename().string();
+  ShowNotice(game, FillIn(game.texts.get("coach.setAside"), "{file}", file));
+}
+
+}  // namespace
+
+std::string FillIn(std::string text, const std::string& key, const std::string& value) {
+  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+    text.replace(at, key.size(), value);
+  return text;
+}
+
+void OpenHistory(Game& game) {
+  Coach& c = game.coach;
+  switch (c.history.open(game.files.workDir / kHistoryFile)) {
+    case HistoryOpen::Opened:
+    case HistoryOpen::Started:
+      break;
+    case HistoryOpen::SetAside:
+      noticeSetAside(game);
+      break;
+    case HistoryOpen::Unavailable:
+      ShowNotice(game, game.texts.get("coach.unavailable"));
+      c.failureShown = true;
+      break;
+  }
+  ReloadCoachModel(game);
+}
+
+void ReloadCoachModel(Game& game) {
+  if (game.coach.history.isOpen()) game.coach.model = game.coach.history.load();
+}
+
+void RecordFightKey(Game& game, char expected, char pressed, bool right) {
+  NoteFightKey(game, right);
+  game.coach.fight.record(expected, pressed, right, game.timers.now());
+}
+
+void FinishFight(Game& game, FightOutcome outcome) {
+  Coach& c = game.coach;
+  const GameState& st = game.state;
+  FightRecord r = MakeFightRecord(c.fight);
+  r.atMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+               .count();
+  r.chapter = st.chapter;
+  r.level = st.level;
+  r.difficulty = st.difficultyFactor;
+  r.outcome = outcome;
+  noteEnemies(st, r);
+
+  if (c.history.isOpen()) {
+    const auto asideBefore = c.history.setAsideName();
+    if (c.history.append(r)) {
+      if (c.history.setAsideName() != asideBefore) {
+        // The old file went bad under us: the model is what the new one holds.
+        noticeSetAside(game);
+        ReloadCoachModel(game);
+      } else {
+        c.model.add(r);
+      }
+    } else {
+      c.model.add(r);
+      if (!c.failureShown) ShowNotice(game, game.texts.get("coach.writeFailed"));
+      c.failureShown = true;
+    }
+  } else {
+    c.model.add(r);
+  }
+
+  ShowFightTyping(game, FightLesson(game.texts, r));
+  c.fight.clear();
+}
+
+std::string FightLesson(const TextCatalogue& texts, const FightRecord& fight) {
+  std::string line;
+  if (auto slowest = SlowestLetter(fight))
+    line = FillIn(texts.get("coach.slowest"), "{letter}", std::string(1, *slowest));
+  if (auto slip = MostFrequentSlip(fight)) {
+    std::string part = FillIn(texts.get("coach.slip"), "{pressed}", keyName(texts, slip->pressed));
+    part = FillIn(part, "{expected}", keyName(texts, slip->expected));
+    line += (line.empty() ? "" : " · ") + part;
+  }
+  return line;
+}
+
+std::optional<DifficultyChoice> PlayerSuggestion(const Game& game) {
+  return SuggestedDifficulty(game.coach.model, game.state.abilities[5]);
+}
+
+}  // namespace tq

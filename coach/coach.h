@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "coach/coach_model.h"
+#include "coach/fight_keys.h"
+#include "coach/fight_record.h"
+#include "coach/history.h"
+#include "coach/suggested_difficulty.h"
+
+namespace tq {
+
+struct Game;
+class TextCatalogue;
+
+/// The typing coach of one game: the record of the fight being fought, the player's history
+/// and the model of it that the screens read.
+struct Coach {
+  FightKeys fight;            ///< keys of the fight in progress
+  History history;            ///< the database; closed until a shell opens it (tests may run without)
+  CoachModel model;           ///< everything stored, plus this session's fights when there is no database
+  bool failureShown = false;  ///< the "could not store" notice was shown this session
+};
+
+/// Opens the history in the game folder and loads its model; a damaged file is set aside with
+/// a notice. The window and the runner call it after start-up.
+void OpenHistory(Game& game);
+/// Reads the model again from the database (another game on the same folder may have added
+/// fights); keeps the in-memory one when there is no database.
+void ReloadCoachModel(Game& game);
+/// The key path: one key of a fight, with the letter it should have typed (0 while selecting)
+/// and whether it was right. Never touches the disk.
+void RecordFightKey(Game& game, char expected, char pressed, bool right);
+/// A fight has ended (won, or lost before the death panel): stores it in the history in one
+/// transaction, takes it into the model and writes the line under the victory or death panel.
+void FinishFight(Game& game, FightOutcome outcome);
+/// "najwolniejsza litera: Q · najczęstsza pomyłka: W zamiast E", each part only where the fight
+/// had one; empty when it had neither.
+std::string FightLesson(const TextCatalogue& texts, const FightRecord& fight);
+/// `text` with every `key` ("{letter}") replaced by `value`.
+std::string FillIn(std::string text, const std::string& key, const std::string& value);
+/// The suggestion for the player's pace, from the model; nullopt before enough fights.
+
+std::optional<DifficultyChoice> PlayerSuggestion(const Game& game);
+
+}  // namespace tq

@@ -1,0 +1,271 @@
+// The Statystyki screen: what the coach knows of the player's typing, drawn over the map while
+// nothing else runs. The chart is drawn by the window from the coach's model; the rest is here.
+#include "presentation/stats_screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "coach/coach.h"
+#include "core/game.h"
+#include "presentation/menus.h"
+
+namespace tq {
+
+namespace {
+
+constexpr Rgb kParchment{232, 214, 164};
+constexpr Rgb kInk{60, 36, 20};
+constexpr Rgb kFrameEdge{96, 62, 34};
+constexpr Rgb kUnused{200, 196, 186};
+
+constexpr int kKeySize = 540;
+constexpr int kKeyPitch = 600;
+constexpr int kKeyboardTop = 4140;
+constexpr int kStripHeight = 105;
+
+Rgb blend(Rgb a, Rgb b, double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  auto mix = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(std::lround(x + (y - x) * t)); };
+  return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
+}
+
+Element& label(Game& game, const std::string& name, Element* panel, int left, int top, int width, int height,
+               int fontSize) {
+  Element& e = game.screen.addExtra(name, panel, ElementKind::Label);
+  e.move(left, top, width, height);
+  e.fontSize = fontSize;
+  e.transparent = true;
+  e.fore = kInk;
+  return e;
+}
+
+Element& panel(Game& game) { return *game.screen.find("StatsScreen"); }
+
+// "12 345": groups of three digits the Polish way.
+std::string thousands(int64_t n) {
+  const std::string digits = std::to_string(n);
+  std::string out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0 && digits[i - 1] != '-') out += ' ';
+    out += digits[i];
+  }
+  return out;
+}
+
+std::string percent(double value) { return std::to_string(static_cast<long>(std::lround(value))) + "%"; }
+
+// Panels that own the screen while shown: nothing else may open over them.
+bool anotherPanelOwnsTheScreen(const Game& game) {
+  const Screen& s = game.screen;
+  if (game.state.inCombat || game.state.inDialogue) return true;
+  for (const Element* f : {&s.Frame3, &s.Frame5, &s.Frame7, &s.Frame8, &s.Frame9, &s.Frame10, &s.Frame11, &s.Frame15,
+                           &s.Frame16, &s.Frame18, &s.Frame19, &s.Frame20, &s.Frame21, &s.Frame22})
+    if (f->visible) return true;
+  return false;
+}
+
+}  // namespace
+
+Rgb SlipColour(const LetterTally& t) {
+  if (t.presses == 0) return kUnused;
+  const double rate = 100.0 * t.slips / t.presses / kRedSlipPercent;
+  const Rgb green{92, 178, 76}, yellow{236, 204, 60}, red{214, 64, 48};
+  return rate <= 0.5 ? blend(green, yellow, rate * 2) : blend(yellow, red, (rate - 0.5) * 2);
+}
+
+Rgb TimeColour(const LetterTally& t) {
+  if (t.timed == 0) return kUnused;
+  return blend({176, 214, 255}, {40, 28, 120}, (t.meanMs() - kFastKeyMs) / (kSlowKeyMs - kFastKeyMs));
+}
+
+int ChartSpeedCeiling(const CoachModel& model) {
+  double best = 0;
+  for (const FightPoint& p : model.recent) best = std::max(best, p.wpm);
+  return std::max(30, static_cast<int>(std::ceil(best / 10)) * 10);
+}
+
+std::string TypedTime(int64_t ms) {
+  const int64_t s = ms / 1000;
+  if (s >= 3600) return std::to_string(s / 3600) + " godz. " + std::to_string(s / 60 % 60) + " min";
+  if (s >= 60) return std::to_string(s / 60) + " min " + std::to_string(s % 60) + " s";
+  return std::to_string(s) + " s";
+}
+
+bool StatsScreenOpen(const Game& game) {
+  const Element* p = game.screen.find("StatsScreen");
+  return p && p->visible;
+}
+
+bool OpenStatsScreen(Game& game) {
+  Screen& s = game.screen;
+  if (StatsScreenOpen(game) || anotherPanelOwnsTheScreen(game)) return false;
+  CloseMenu(game);
+  // Opened from the start menu, the screen takes its place and gives it back on closing.
+  Element& p = panel(game);
+  p.tag = s.Frame2.visible ? "start" : "";
+  s.Frame2.hide();
+  ReloadCoachModel(game);
+  FillStatsScreen(game);
+  p.show();
+  return true;
+}
+
+void CloseStatsScreen(Game& game) {
+  Element& p = panel(game);
+  if (!p.visible) return;
+  p.hide();
+  if (p.tag == "start") game.screen.Frame2.show();
+  p.tag.clear();
+}
+
+void FillStatsScreen(Game& game) {
+  Screen& s = game.screen;
+  const CoachModel& m = game.coach.model;
+  const TextCatalogue& t = game.texts;
+
+  s.find("StatsTotals")->caption = FillIn(
+      FillIn(FillIn(FillIn(t.get("coach.stats.totals"), "{fights}", thousands(m.fights)), "{keys}", thousands(m.keys)),
+             "{time}", TypedTime(m.typedMs)),
+      "{best}", std::to_string(static_cast<long>(std::lround(m.bestWpm))));
+
+  std::string slips = t.get("coach.stats.slips");
+  const auto top = m.topSlips(5);
+  if (top.empty()) slips += "\n" + t.get("coach.stats.noSlips");
+  for (size_t i = 0; i < top.size(); ++i) {
+    const std::string pressed = top[i].pressed ? std::string(1, top[i].pressed) : t.get("coach.otherKey");
+    slips += "\n" + std::to_string(i + 1) + ". " +
+             FillIn(FillIn(FillIn(t.get("coach.stats.slip"), "{pressed}", pressed), "{expected}",
+                           std::string(1, top[i].expected)),
+                    "{count}", thousands(top[i].count));
+  }
+  s.find("StatsSlips")->caption = slips;
+
+  s.find("StatsChartTitle")->caption =
+      FillIn(t.get("coach.stats.chart"), "{n}", std::to_string(std::min(m.recent.size(), kRecentFights)));
+  Element& chart = *s.find("StatsChart");
+  chart.value = ChartSpeedCeiling(m);
+  chart.caption = m.recent.empty() ? t.get("coach.stats.noFights") : "";
+
+  for (int i = 0; i < kCoachLetters; ++i) {
+    const LetterTally& tally = m.letters[i];
+    Element& key = *s.find("StatsKey(" + std::to_string(i) + ")");
+    key.back = SlipColour(tally);
+    s.find("StatsKeyTime(" + std::to_string(i) + ")")->back = TimeColour(tally);
+    key.toolTip =
+        tally.presses == 0
+            ? std::string(1, static_cast<char>('A' + i)) + ": " + t.get("coach.stats.keyUnused")
+            : FillIn(FillIn(FillIn(FillIn(t.get("coach.stats.key"), "{letter}", std::string(1, 'A' + i)), "{presses}",
+                                   thousands(tally.presses)),
+                            "{slips}", percent(100.0 * tally.slips / tally.presses)),
+                     "{ms}", tally.timed ? std::to_string(static_cast<long>(std::lround(tally.meanMs()))) : "–");
+  }
+}
+
+void SetStatsKeyboard(Game& game, const KeyboardRows& rows) {
+  Screen& s = game.screen;
+  const int width = panel(game).width;
+  for (int row = 0; row < 3; ++row) {
+    const int count = static_cast<int>(rows[row].size());
+    // Each row starts a little further right, as on a keyboard.
+    const int left = (width - 10 * kKeyPitch) / 2 + row * kKeyPitch / 3 + (row == 2 ? kKeyPitch / 3 : 0);
+    for (int k = 0; k < count; ++k) {
+      const int i = CoachLetterIndex(rows[row][k]);
+      if (i < 0) continue;
+      const int x = left + k * kKeyPitch, y = kKeyboardTop + row * kKeyPitch;
+      s.find("StatsKey(" + std::to_string(i) + ")")->move(x, y, kKeySize, kKeySize - kStripHeight);
+      s.find("StatsKeyTime(" + std::to_string(i) + ")")->move(x, y + kKeySize - kStripHeight, kKeySize, kStripHeight);
+    }
+  }
+}
+
+void InstallStatsScreen(Game& game) {
+  Screen& s = game.screen;
+  const TextCatalogue& t = game.texts;
+  Element& p = s.addExtra("StatsScreen", nullptr, ElementKind::Frame);
+  p.move(450, 240, 11000, 6840);
+  p.back = kParchment;
+  p.border = true;
+  p.borderColor = kFrameEdge;
+  p.hide();
+
+  Element& title = label(game, "StatsTitle", &p, 240, 150, 10520, 480, 14);
+  title.caption = t.get("coach.stats.title");
+  title.bold = true;
+  title.align = Align::Center;
+  title.fore = kFrameEdge;
+
+  Element& chartTitle = label(game, "StatsChartTitle", &p, 240, 720, 6600, 300, 9);
+  chartTitle.bold = true;
+  Element& chart = s.addExtra("StatsChart", &p, ElementKind::Chart);
+  chart.move(240, 1050, 6600, 2850);
+  chart.back = {250, 244, 226};
+  chart.fore = kInk;
+  chart.fontSize = 7;
+  chart.toolTip = t.get("coach.stats.chartTip");
+
+  label(game, "StatsTotals", &p, 7080, 720, 3720, 1320, 9).wordWrap = true;
+  label(game, "StatsSlips", &p, 7080, 2160, 3720, 1740, 9).wordWrap = true;
+
+  for (int i = 0; i < kCoachLetters; ++i) {
+    Element& key = s.addExtra("StatsKey(" + std::to_string(i) + ")", &p, ElementKind::Label);
+    key.caption = std::string(1, static_cast<char>('A' + i));
+    key.mono = true;
+    key.bold = true;
+    key.fontSize = 12;
+    key.border = true;
+    key.fore = {24, 16, 8};
+    Element& strip = s.addExtra("StatsKeyTime(" + std::to_string(i) + ")", &p, ElementKind::Shape);
+    strip.borderColor = {24, 16, 8};
+  }
+  SetStatsKeyboard(game, kStandardKeyboard);
+
+  Element& legend = label(game, "StatsLegend", &p, 600, 5880, 9800, 420, 7);
+  legend.caption = t.get("coach.stats.legend");
+  legend.align = Align::Center;
+  legend.wordWrap = true;
+
+  Element& close = s.addExtra("StatsClose", &p, ElementKind::Button);
+  close.caption = t.get("coach.stats.close");
+  close.move(4900, 6360, 1200, 390);
+  close.fontSize = 10;
+
+  // The start menu's way in, before "Wyjście"; that button, the loading line and bar move down.
+  s.Frame2.height += 510;
+  s.Label45.top += 510;
+  s.ProgressBar1.top += 510;
+  Element& start = s.addExtra("StartStats", &s.Frame2, ElementKind::Button);
+  start.caption = t.get("coach.stats.button");
+  start.move(s.Command3.left, s.Command3.top, s.Command3.width, s.Command3.height);
+  s.Command3.top += 510;
+
+  start.fontSize = 11;
+  // The corner menu's entry, above the others.
+  Element& entry = s.addExtra("StatsEntry", nullptr, ElementKind::Label, &s.Label38);
+  entry.caption = t.get("coach.stats.entry");
+  entry.move(10560, 5040, 1320, 345);
+  entry.back = kParchment;
+  entry.border = true;
+  entry.bold = true;
+  entry.align = Align::Center;
+  entry.hide();
+
+  auto live = [](const char* name, void (*handler)(Game&)) {
+    return std::pair<const char*, void (*)(Game&)>{name, handler};
+  };
+  for (auto [name, handler] : {live("StartStats", [](Game& g) { OpenStatsScreen(g); }),
+                               live("StatsEntry",
+                                    [](Game& g) {
+                                      CloseMenu(g);
+                                      OpenStatsScreen(g);
+                                    }),
+                               live("StatsClose", CloseStatsScreen)}) {
+    const std::string n = name;
+    game.events.onClick(n, [n, handler](Game& g, int) {
+      const Element* e = g.screen.find(n);
+      if (e && e->shown() && e->enabled) handler(g);
+    });
+  }
+  game.events.onMouseMove("StatsEntry", [](Game& g, int) { HoldMenu(g); });
+}
+
+}  // namespace tq
