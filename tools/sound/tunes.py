@@ -525,6 +525,8 @@ RENDERED = {"Intro.mp3": intro, "Outro.mp3": outro}
 
 
 def soundfont():
+    if os.environ.get("TQ_SOUNDFONT"):
+        return os.environ["TQ_SOUNDFONT"]
     for p in ("/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"):
         if os.path.exists(p):
             return p
