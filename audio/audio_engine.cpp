@@ -171,7 +171,8 @@ class AudioEngine final : public Media {
       const double ms = timing->lengthMs();
       const auto frames = static_cast<int64_t>(ms * SynthPool::kRate / 1000.0 + 0.5);
       if (frames <= 0) return nullptr;
-      p->stream = std::make_unique<MidiSource>(synths_, std::move(bytes), frames);
+      p->stream =
+          std::make_unique<MidiSource>(synths_, std::move(bytes), frames, timing->levelDb(synths_.soundFontName()));
       p->lengthMs = static_cast<int64_t>(ms);
       p->midi = true;
     } else {

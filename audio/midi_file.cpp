@@ -1,6 +1,9 @@
 #include "audio/midi_file.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace tq {
 
@@ -48,6 +51,21 @@ int ChannelDataBytes(uint8_t status) {
   return kind == 0xC0 || kind == 0xD0 ? 1 : 2;
 }
 
+/// The game's level event: "level <soundfont> <dB>" after the maker 7D. Anything else, or a level
+/// beyond what any soundfont needs (+-40 dB), is ignored.
+void ReadLevel(const uint8_t* data, size_t len, MidiTiming& out) {
+  const std::string text(reinterpret_cast<const char*>(data), len);
+  const std::string head = std::string(1, '\x7D') + "level ";
+  if (text.compare(0, head.size(), head) != 0) return;
+  const size_t space = text.rfind(' ');
+  if (space <= head.size()) return;
+  const std::string number = text.substr(space + 1);
+  char* end = nullptr;
+  const double db = std::strtod(number.c_str(), &end);
+  if (number.empty() || end != number.c_str() + number.size() || !std::isfinite(db) || std::fabs(db) > 40) return;
+  out.levels.push_back({text.substr(head.size(), space - head.size()), db});
+}
+
 bool ReadTrack(Reader r, MidiTiming& out) {
   int64_t tick = 0;
   uint8_t running = 0;
@@ -62,6 +80,8 @@ bool ReadTrack(Reader r, MidiTiming& out) {
       if (type == 0x51 && len == 3) {
         const int64_t us = static_cast<int64_t>(r.p[r.at]) << 16 | r.p[r.at + 1] << 8 | r.p[r.at + 2];
         if (us > 0) out.tempos.push_back({tick, us});
+      } else if (type == 0x7F) {
+        ReadLevel(r.p + r.at, len, out);
       }
       r.skip(len);
       out.endTick = std::max(out.endTick, tick);
@@ -103,6 +123,12 @@ double MidiTiming::msAt(int64_t tick) const {
     us = t.microsPerQuarter;
   }
   return ms + static_cast<double>(tick - fromTick) * us / ticksPerQuarter / 1000.0;
+}
+
+double MidiTiming::levelDb(const std::string& soundFontFile) const {
+  for (const SoundFontLevel& l : levels)
+    if (l.soundFont == soundFontFile) return l.db;
+  return 0;
 }
 
 std::optional<MidiTiming> ReadMidiTiming(const std::vector<uint8_t>& bytes) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tq {
@@ -19,11 +20,22 @@ struct MidiTiming {
   double ticksPerSecond = 0;        ///< SMPTE timing only
   int64_t endTick = 0;              ///< the latest event (end-of-track marks included) of any track
   std::vector<TempoChange> tempos;  ///< in tick order; the first at tick 0
+  /// How much louder (dB) the tune is to be played with a given soundfont than as written, so that
+  /// it keeps its loudness there: the file carries one for each soundfont it was levelled with
+  /// besides the one its expression was set for. Read from the game's own sequencer-specific event
+  /// (FF 7F, the non-commercial maker 7D) holding "level <soundfont file name> <dB>".
+  struct SoundFontLevel {
+    std::string soundFont;
+    double db = 0;
+  };
+  std::vector<SoundFontLevel> levels;
 
   /// Time of a tick in milliseconds.
   double msAt(int64_t tick) const;
   /// The whole file's length in milliseconds.
   double lengthMs() const { return msAt(endTick); }
+  /// The level for the soundfont of this file name; 0 dB when the file has none for it.
+  double levelDb(const std::string& soundFontFile) const;
 };
 
 /// Reads the header and every track of a standard MIDI file; nullopt when it is not one or is

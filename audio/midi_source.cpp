@@ -3,6 +3,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -22,15 +23,16 @@ std::string DefaultSoundFont() {
   return {};
 }
 
-SynthPool::SynthPool(std::string soundFont) : soundFont_(std::move(soundFont)) {
+SynthPool::SynthPool(std::string soundFont)
+    : soundFont_(std::move(soundFont)),
+      soundFontName_(std::filesystem::path(soundFont_).filename().string()),
+      gain_(soundFontName_.find("TimGM6mb") != std::string::npos ? kSmallSoundFontGain : kFullSoundFontGain) {
   // Failures are not reported: the library's own messages would be the only ones.
   for (int level = 0; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, Quiet, nullptr);
   settings_ = new_fluid_settings();
   fluid_settings_setnum(settings_, "synth.sample-rate", kRate);
-  // The full soundfont at the level the intro and ending were rendered at; the small one is
-  // recorded hotter and would clip there.
-  const bool small = soundFont_.find("TimGM6mb") != std::string::npos;
-  fluid_settings_setnum(settings_, "synth.gain", small ? 0.3 : 0.6);
+  // Each tune sets its own gain when it starts (this gain and its level for the soundfont).
+  fluid_settings_setnum(settings_, "synth.gain", gain_);
   fluid_settings_setint(settings_, "synth.cpu-cores", 1);
   // The tunes sound a handful of notes at once; the default 256 voices only cost memory.
   fluid_settings_setint(settings_, "synth.polyphony", 64);
@@ -106,14 +108,18 @@ void SynthPool::warm() {
 
 bool SynthPool::wantsSpare() const { return idle_.empty() && alive_ == 1 && !failed_; }
 
-MidiSource::MidiSource(SynthPool& pool, std::vector<uint8_t> file, int64_t lengthFrames)
-    : pool_(pool), file_(std::move(file)), lengthFrames_(lengthFrames) {}
+MidiSource::MidiSource(SynthPool& pool, std::vector<uint8_t> file, int64_t lengthFrames, double levelDb)
+    : pool_(pool),
+      file_(std::move(file)),
+      lengthFrames_(lengthFrames),
+      gain_(static_cast<float>(pool.gain() * std::pow(10.0, levelDb / 20.0))) {}
 
 MidiSource::~MidiSource() { idle(); }
 
 void MidiSource::start() {
   synth_ = pool_.acquire();
   if (!synth_) return;
+  fluid_synth_set_gain(synth_, gain_);  // a lent synthesiser keeps the gain of the last tune
   player_ = new_fluid_player(synth_);
   if (!player_ || fluid_player_add_mem(player_, file_.data(), file_.size()) != FLUID_OK ||
       fluid_player_play(player_) != FLUID_OK) {

@@ -23,6 +23,11 @@ std::string DefaultSoundFont();
 class SynthPool {
  public:
   static constexpr int kRate = 44100;
+  /// The synthesiser's gain with the small TimGM6mb soundfont, which the tunes' expression is set
+  /// for (tools/sound/tunes.py, ENGINE_GAIN), and with any other (the full FluidR3 is recorded
+  /// quieter); a tune's level for the soundfont in use comes on top (MidiTiming::levels).
+  static constexpr double kSmallSoundFontGain = 0.7;
+  static constexpr double kFullSoundFontGain = 0.8;
 
   explicit SynthPool(std::string soundFont);
   ~SynthPool();
@@ -39,9 +44,15 @@ class SynthPool {
   bool wantsSpare() const;
   /// Synthesisers alive (lent or idle).
   int alive() const { return alive_; }
+  /// The soundfont's file name ("TimGM6mb.sf2"); fixed from the start, so any thread may ask.
+  const std::string& soundFontName() const { return soundFontName_; }
+  /// The synthesisers' gain before a tune's own level.
+  double gain() const { return gain_; }
 
  private:
   std::string soundFont_;
+  std::string soundFontName_;
+  double gain_;
   /// Deletes a synthesiser that is not the soundfont's holder, taking the shared soundfont off it first.
   void destroy(fluid_synth_t* synth);
 
@@ -58,7 +69,8 @@ class SynthPool {
 /// from the pool only while the tune is under way.
 class MidiSource final : public PcmSource {
  public:
-  MidiSource(SynthPool& pool, std::vector<uint8_t> file, int64_t lengthFrames);
+  /// `levelDb`: how much louder than as written the tune plays with the pool's soundfont.
+  MidiSource(SynthPool& pool, std::vector<uint8_t> file, int64_t lengthFrames, double levelDb = 0);
   ~MidiSource() override;
 
   int channels() const override { return 2; }
@@ -73,6 +85,7 @@ class MidiSource final : public PcmSource {
   SynthPool& pool_;
   std::vector<uint8_t> file_;
   int64_t lengthFrames_;
+  float gain_;
   int64_t rendered_ = 0;
   fluid_synth_t* synth_ = nullptr;
   fluid_player_t* player_ = nullptr;

@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <dlfcn.h>
 
 #include <cstdlib>
@@ -30,7 +31,9 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::Open(const std::string& device) {
   SilenceLibraries();
   ALCdevice* d = alcOpenDevice(device.empty() ? nullptr : device.c_str());
   if (!d) return nullptr;
-  const ALCint attrs[] = {ALC_FREQUENCY, 44100, 0};
+  // No effect sends: the game uses no reverb or other effect, and every voice OpenAL Soft sets up
+  // ahead (256 of them) would carry the state of two sends.
+  const ALCint attrs[] = {ALC_FREQUENCY, 44100, ALC_MAX_AUXILIARY_SENDS, 0, 0};
   ALCcontext* c = alcCreateContext(d, attrs);
   if (!c) {
     alcCloseDevice(d);

@@ -2,9 +2,11 @@
 #ifdef TQ_HAVE_AUDIO
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "audio/midi_file.h"
@@ -115,6 +117,49 @@ TEST(MidiTiming, RefusesWhatIsNotAWholeMidiFile) {
   EXPECT_FALSE(ReadMidiTiming(File(0, 0, {EndOfTrack(0)})));
 }
 
+Bytes Meta(int type, const std::string& data) {
+  Bytes e{0x00, 0xFF, static_cast<uint8_t>(type)};
+  Vlq(e, static_cast<uint32_t>(data.size()));
+  e.insert(e.end(), data.begin(), data.end());
+  return e;
+}
+
+TEST(MidiTiming, ReadsTheLevelsForOtherSoundFonts) {
+  const std::string maker(1, '\x7D');
+  const struct {
+    std::string event;
+    int type;
+    bool read;
+    double db;
+  } cases[] = {
+      {maker + "level FluidR3_GM.sf2 +4.9", 0x7F, true, 4.9},
+      {maker + "level FluidR3_GM.sf2 -0.6", 0x7F, true, -0.6},
+      {maker + "level My Font.sf2 2", 0x7F, true, 2.0},       // a file name may hold spaces
+      {"level FluidR3_GM.sf2 +4.9", 0x7F, false, 0},          // no maker
+      {"\x43level FluidR3_GM.sf2 +4.9", 0x7F, false, 0},      // another maker's event
+      {maker + "level FluidR3_GM.sf2 +4.9", 0x01, false, 0},  // a text event says nothing
+      {maker + "level FluidR3_GM.sf2", 0x7F, false, 0},
+      {maker + "level FluidR3_GM.sf2 loud", 0x7F, false, 0},
+      {maker + "level FluidR3_GM.sf2 4.9dB", 0x7F, false, 0},
+      {maker + "level FluidR3_GM.sf2 nan", 0x7F, false, 0},
+      {maker + "level FluidR3_GM.sf2 +90", 0x7F, false, 0},  // no soundfont needs that much
+      {maker + "level  +3", 0x7F, false, 0},                 // no file name
+  };
+  for (const auto& c : cases) {
+    const auto t = ReadMidiTiming(File(0, 480, {Cat({Meta(c.type, c.event), Tempo(0, 500000), EndOfTrack(480)})}));
+    ASSERT_TRUE(t) << c.event;
+    EXPECT_DOUBLE_EQ(t->lengthMs(), 500.0) << c.event;
+    ASSERT_EQ(t->levels.size(), c.read ? 1u : 0u) << c.event;
+    if (c.read) {
+      EXPECT_DOUBLE_EQ(t->levelDb(t->levels[0].soundFont), c.db) << c.event;
+    }
+  }
+  const auto t = ReadMidiTiming(File(0, 480, {Cat({Meta(0x7F, maker + "level FluidR3_GM.sf2 +4.9"), EndOfTrack(0)})}));
+  ASSERT_TRUE(t);
+  EXPECT_DOUBLE_EQ(t->levelDb("FluidR3_GM.sf2"), 4.9);
+  EXPECT_DOUBLE_EQ(t->levelDb("TimGM6mb.sf2"), 0.0);  // the soundfont the tune's expression is set for
+}
+
 TEST(MidiTiming, ShippedTunesLastOverAMinute) {
   const auto media = std::filesystem::path(TQ_TEST_SOURCE_DIR) / ".." / "data" / "media";
   int tunes = 0;
@@ -127,6 +172,10 @@ TEST(MidiTiming, ShippedTunesLastOverAMinute) {
     ASSERT_TRUE(t) << name;
     EXPECT_GE(t->lengthMs(), 60000.0) << name;
     EXPECT_LE(t->lengthMs(), 150000.0) << name;
+    // Levelled for the full soundfont too, by a sane amount.
+    ASSERT_EQ(t->levels.size(), 1u) << name;
+    EXPECT_EQ(t->levels[0].soundFont, "FluidR3_GM.sf2") << name;
+    EXPECT_LE(std::abs(t->levels[0].db), 10.0) << name;
   }
   EXPECT_EQ(tunes, 5);
 }

@@ -164,6 +164,13 @@ class Song:
         self.cursor = 0.0  # beat where the next section begins
         self.rng = random.Random(seed)
         self._channels = 0
+        # The whole tune's level, set on every channel as its expression (controller 11) so that the
+        # parts keep their balance; 127 = as written. The generator levels each tune with it.
+        self.expression = 127
+        # How much louder (dB) to play the tune with other soundfonts, by file name: written as the
+        # game's own sequencer event (FF 7F, maker 7D: "level FluidR3_GM.sf2 -2.5"), which the
+        # engine reads and any other player skips.
+        self.levels = {}
 
     def part(self, name, program, drums=False, **kw):
         if name not in self.parts:
@@ -225,6 +232,9 @@ class Song:
         for b, bpm in sorted(self.tempos):
             us = int(round(60_000_000 / bpm))
             ev.append((int(round(b * PPQ)), 2, b"\xff\x51\x03" + us.to_bytes(3, "big")))
+        for font, db in sorted(self.levels.items()):
+            data = b"\x7d" + ("level %s %+.1f" % (font, db)).encode()
+            ev.append((0, 1, b"\xff\x7f" + _vlq(len(data)) + data))
         return _events_to_track(ev, self._end_tick())
 
     def _track(self, p):
@@ -232,7 +242,7 @@ class Song:
         ev = [(0, 0, b"\xff\x03" + _vlq(len(p.name)) + p.name.encode())]
         if ch != 9:
             ev.append((0, 1, bytes([0xC0 | ch, p.program])))
-        for cc, v in ((7, p.volume), (10, p.pan), (91, p.reverb), (93, p.chorus)):
+        for cc, v in ((7, p.volume), (11, self.expression), (10, p.pan), (91, p.reverb), (93, p.chorus)):
             ev.append((0, 1, bytes([0xB0 | ch, cc, v])))
         end = self._end_tick()
         for start, beats, key, vel in p.notes:

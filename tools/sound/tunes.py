@@ -3,8 +3,12 @@
 
 Writes the five map and fight tunes as standard MIDI files (walka1, walka2, ziemia1, ziemia2,
 podziemia) and renders the intro and ending pieces with FluidSynth, encoding them with lame
-(Intro.mp3, Outro.mp3). Needs /usr/bin/fluidsynth, /usr/bin/lame and a General MIDI soundfont
-(fluid-soundfont-gm preferred, else timgm6mb-soundfont) for the two MP3s.
+(Intro.mp3, Outro.mp3). Every piece is brought to one loudness as the game's engine plays it
+(MUSIC_RMS_DBFS): each tune is rendered as the engine renders it and its level set by its
+expression, and its level with the full soundfont is written into it; the two MP3s are rendered,
+scaled, encoded and measured again. Needs fluidsynth, sox with libsox-fmt-mp3 and lame
+(apt-get install fluidsynth sox libsox-fmt-mp3 lame), timgm6mb-soundfont and the full
+fluid-soundfont-gm (TQ_SOUNDFONT names its file when it is elsewhere).
 
     /usr/bin/python3 tools/sound/tunes.py [output folder]      # default data/media
     /usr/bin/python3 tools/sound/tunes.py --midi-only [folder]  # skip the MP3 rendering
@@ -524,24 +528,112 @@ TUNES = {"walka1.mid": walka1, "walka2.mid": walka2, "ziemia1.mid": ziemia1, "zi
 RENDERED = {"Intro.mp3": intro, "Outro.mp3": outro}
 
 
+# Every tune and both rendered pieces come out of the game's engine at this loudness (RMS over the
+# whole piece, at full volume): a few dB under the effects, whose RMS lies between -27 and -13 dBFS
+# (-21 in the middle) as the engine plays them. scripts/measure-loudness checks it on the engine.
+MUSIC_RMS_DBFS = -24.0
+# The loudest peak a piece may reach once levelled.
+MUSIC_PEAK_DBFS = -1.0
+# The engine plays the tunes with the small TimGM6mb soundfont (what the game installs) at this
+# synthesiser gain (audio/midi_source.cpp, kSmallSoundFontGain): each tune's expression is set for
+# it. With the full FluidR3 soundfont (preferred when installed) the engine plays at FULL_GAIN
+# (kFullSoundFontGain) plus the tune's own level for it, which the generator measures and writes
+# into the file: the two soundfonts balance the instruments differently.
+LEVEL_SOUNDFONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
+ENGINE_GAIN = 0.7
+FULL_GAIN = 0.8
+ENGINE_POLYPHONY = 64
+
+
 def soundfont():
-    for p in ("/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"):
-        if os.path.exists(p):
-            return p
-    sys.exit("no General MIDI soundfont: install fluid-soundfont-gm or timgm6mb-soundfont")
+    """The full soundfont: the intro and ending are rendered with it and the tunes levelled for it.
+    TQ_SOUNDFONT names it when it is not installed (unpacked from fluid-soundfont-gm, say)."""
+    p = os.environ.get("TQ_SOUNDFONT") or "/usr/share/sounds/sf2/FluidR3_GM.sf2"
+    if not os.path.exists(p):
+        sys.exit("no full General MIDI soundfont: install fluid-soundfont-gm or name one in TQ_SOUNDFONT")
+    return p
+
+
+def need(*tools):
+    for tool in tools:
+        if not shutil.which(tool):
+            sys.exit(tool + " is needed (apt-get install fluidsynth lame sox)")
+
+
+def levels(wav):
+    """RMS and peak of a WAV file in dBFS, its leading and trailing silence left out (as
+    scripts/measure-loudness measures the engine's output)."""
+    out = subprocess.run(["sox", "-V1", wav, "-n", "silence", "1", "1s", "-90d", "reverse", "silence", "1", "1s",
+                          "-90d", "reverse", "stats"], check=True, capture_output=True, text=True).stderr
+    found = {}
+    for line in out.splitlines():
+        for key in ("RMS lev dB", "Pk lev dB"):
+            if line.startswith(key):
+                found[key] = float(line.split()[3])
+    return found["RMS lev dB"], found["Pk lev dB"]
+
+
+def synthesise(song, wav, font, gain, polyphony=256):
+    with tempfile.TemporaryDirectory() as tmp:
+        mid = os.path.join(tmp, "tune.mid")
+        song.write(mid)
+        subprocess.run(["fluidsynth", "-ni", "-q", "-g", str(gain), "-o", "synth.polyphony=%d" % polyphony,
+                        "-r", "44100", "-F", wav, font, mid], check=True, stdout=subprocess.DEVNULL)
+
+
+def level_tune(song):
+    """Sets the tune's expression so that the engine plays it at MUSIC_RMS_DBFS: renders it as the
+    engine does (same soundfont, gain and voices), measures it and corrects, a few times over since
+    the synthesiser's volume curve (40 log10 of the controller) is only roughly followed."""
+    if not os.path.exists(LEVEL_SOUNDFONT):
+        sys.exit("the tunes are levelled with " + LEVEL_SOUNDFONT + " (apt-get install timgm6mb-soundfont)")
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = os.path.join(tmp, "tune.wav")
+        for _ in range(5):
+            synthesise(song, wav, LEVEL_SOUNDFONT, ENGINE_GAIN, ENGINE_POLYPHONY)
+            rms, peak = levels(wav)
+            miss = MUSIC_RMS_DBFS - rms
+            if abs(miss) < 0.15:
+                break
+            wanted = song.expression * 10.0 ** (miss / 40.0)
+            if wanted > 127.5:
+                sys.exit("%s is too quiet even at full expression: raise ENGINE_GAIN here and in the engine" % song.name)
+            song.expression = max(1, min(127, int(round(wanted))))
+    if peak > MUSIC_PEAK_DBFS:
+        sys.exit("%s peaks at %.1f dBFS once levelled" % (song.name, peak))
+    full = soundfont()
+    if os.path.basename(full) != os.path.basename(LEVEL_SOUNDFONT):
+        with tempfile.TemporaryDirectory() as tmp:
+            wav = os.path.join(tmp, "tune.wav")
+            synthesise(song, wav, full, FULL_GAIN, ENGINE_POLYPHONY)
+            full_rms, full_peak = levels(wav)
+        db = round(MUSIC_RMS_DBFS - full_rms, 1)
+        if full_peak + db > MUSIC_PEAK_DBFS:
+            sys.exit("%s peaks at %.1f dBFS once levelled for %s" % (song.name, full_peak + db, full))
+        song.levels[os.path.basename(full)] = db
+    return rms, peak
 
 
 def render_mp3(song, path):
-    for tool in ("fluidsynth", "lame"):
-        if not shutil.which(tool):
-            sys.exit(tool + " is needed to render " + os.path.basename(path))
+    """Renders a piece with the full soundfont, brings it to MUSIC_RMS_DBFS and encodes it; the
+    encoder takes a few tenths of a dB off, so the encoded file is measured and encoded again until
+    it is at the target."""
     with tempfile.TemporaryDirectory() as tmp:
-        mid = os.path.join(tmp, "tune.mid")
         wav = os.path.join(tmp, "tune.wav")
-        song.write(mid)
-        subprocess.run(["fluidsynth", "-ni", "-q", "-g", "0.6", "-r", "44100", "-F", wav, soundfont(), mid],
-                       check=True, stdout=subprocess.DEVNULL)
-        subprocess.run(["lame", "--quiet", "--cbr", "-b", "112", "-q", "2", wav, path], check=True)
+        level = os.path.join(tmp, "level.wav")
+        synthesise(song, wav, soundfont(), FULL_GAIN)
+        rms, _ = levels(wav)
+        gain_db = MUSIC_RMS_DBFS - rms
+        for _ in range(4):
+            subprocess.run(["sox", "-V1", wav, level, "gain", "%.2f" % gain_db], check=True)
+            subprocess.run(["lame", "--quiet", "--cbr", "-b", "112", "-q", "2", level, path], check=True)
+            rms, peak = levels(path)
+            if abs(MUSIC_RMS_DBFS - rms) < 0.1:
+                break
+            gain_db += MUSIC_RMS_DBFS - rms
+        if peak > MUSIC_PEAK_DBFS:
+            sys.exit("%s peaks at %.1f dBFS once levelled" % (song.name, peak))
+    return rms, peak
 
 
 def main():
@@ -549,16 +641,21 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = args[0] if args else os.path.join(here, "..", "..", "data", "media")
     os.makedirs(out, exist_ok=True)
+    need("fluidsynth", "sox")
     for name, make in TUNES.items():
         song = make()
+        rms, peak = level_tune(song)
         song.write(os.path.join(out, name))
-        print("wrote %-14s %6.2f s" % (name, song.seconds()))
+        print("wrote %-14s %6.2f s, expression %3d: %.1f dBFS RMS, peak %.1f; levels %s"
+              % (name, song.seconds(), song.expression, rms, peak, song.levels))
     if "--midi-only" in sys.argv:
         return
+    need("lame")
     for name, make in RENDERED.items():
         song = make()
-        render_mp3(song, os.path.join(out, name))
-        print("wrote %-14s %6.2f s (+ the synthesiser's tail)" % (name, song.seconds()))
+        rms, peak = render_mp3(song, os.path.join(out, name))
+        print("wrote %-14s %6.2f s (+ the synthesiser's tail): %.1f dBFS RMS, peak %.1f" % (name, song.seconds(),
+                                                                                            rms, peak))
 
 
 if __name__ == "__main__":
