@@ -296,6 +296,11 @@ void Form1::wheelEvent(QWheelEvent* we) {
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent* ce) {
+  // The Menu key is a key of the game (93): ignored here, Qt then delivers it as a key press.
+  if (ce->reason() == QContextMenuEvent::Keyboard) {
+    ce->ignore();
+    return;
+  }
   auto text = [this](const char* key) { return QString::fromStdString(game_.texts.get(key)); };
   QMenu menu(this);
   QAction* full = menu.addAction(text("window.fullScreen"));
