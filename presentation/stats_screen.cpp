@@ -252,14 +252,16 @@ void InstallStatsScreen(Game& game) {
   auto live = [](const char* name, void (*handler)(Game&)) {
     return std::pair<const char*, void (*)(Game&)>{name, handler};
   };
-  for (auto [name, handler] : {live("StartStats", [](Game& g) { OpenStatsScreen(g); }),
-                               live("StatsEntry",
-                                    [](Game& g) {
-                                      CloseMenu(g);
-                                      OpenStatsScreen(g);
-                                    }),
-                               live("StatsClose", CloseStatsScreen)}) {
-    const std::string n = name;
+  for (const auto& entryAndHandler : {live("StartStats", [](Game& g) { OpenStatsScreen(g); }),
+                                      live("StatsEntry",
+                                           [](Game& g) {
+                                             CloseMenu(g);
+                                             OpenStatsScreen(g);
+                                           }),
+                                      live("StatsClose", CloseStatsScreen)}) {
+    // Named copies: a lambda cannot capture a structured binding in every compiler we build with.
+    const std::string n = entryAndHandler.first;
+    void (*handler)(Game&) = entryAndHandler.second;
     game.events.onClick(n, [n, handler](Game& g, int) {
       const Element* e = g.screen.find(n);
       if (e && e->shown() && e->enabled) handler(g);
