@@ -10,6 +10,7 @@
 #include "presentation/ending.h"
 #include "presentation/intro.h"
 #include "presentation/menus.h"
+#include "presentation/parchment.h"
 #include "presentation/quit_question.h"
 #include "presentation/sound.h"
 #include "presentation/start_menu.h"
@@ -19,17 +20,7 @@ namespace tq {
 
 namespace {
 
-constexpr Rgb kParchment{232, 214, 164};
-constexpr Rgb kInk{60, 36, 20};
-constexpr Rgb kFrameEdge{96, 62, 34};
 constexpr Rgb kGold{236, 196, 64};
-
-void parchmentPanel(Element& f, int left, int top, int width, int height) {
-  f.move(left, top, width, height);
-  f.back = kParchment;
-  f.border = true;
-  f.borderColor = kFrameEdge;
-}
 
 Element& label(Element& e, const std::string& caption, int left, int top, int width, int height, int fontSize = 9) {
   e.caption = caption;
@@ -59,7 +50,7 @@ void onLiveClick(Game& game, const std::string& base, std::function<void(Game&, 
 void layOutStartScreen(Game& game) {
   Screen& s = game.screen;
   // The loading caption and bar lie in the lower part (2520..3180); the buttons stay above them.
-  parchmentPanel(s.Frame2, 3120, 1800, 5640, 3600);
+  ParchmentPanel(s.Frame2, 3120, 1800, 5640, 3600);
   Element& title = game.screen.addExtra("StartMenuTitle", &s.Frame2, ElementKind::Label);
   label(title, game.texts.get("start.greeting"), 240, 240, 5160, 540, 16);
   title.bold = true;
@@ -141,7 +132,7 @@ void layOutMenu(Game& game) {
 
 void layOutDifficulty(Game& game) {
   Screen& s = game.screen;
-  parchmentPanel(s.Frame16, 3540, 1800, 4800, 3600);
+  ParchmentPanel(s.Frame16, 3540, 1800, 4800, 3600);
   Element& title = label(s.Label47[0], "Wybierz poziom trudności:", 240, 150, 4320, 360, 11);
   title.bold = true;
   const char* names[] = {"Początkujący", "Zaawansowany", "Wymiatacz", "Własny:"};
@@ -177,7 +168,7 @@ void layOutDifficulty(Game& game) {
 
 void layOutQuitQuestion(Game& game) {
   Screen& s = game.screen;
-  parchmentPanel(s.Frame9, 3240, 1980, 5400, 3240);
+  ParchmentPanel(s.Frame9, 3240, 1980, 5400, 3240);
   Element& plea = label(s.Label41[0], game.texts.get("quit.plea"), 240, 200, 4920, 1800, 10);
   plea.wordWrap = true;
   plea.align = Align::Center;

@@ -8,14 +8,12 @@
 #include "coach/coach.h"
 #include "core/game.h"
 #include "presentation/menus.h"
+#include "presentation/parchment.h"
 
 namespace tq {
 
 namespace {
 
-constexpr Rgb kParchment{232, 214, 164};
-constexpr Rgb kInk{60, 36, 20};
-constexpr Rgb kFrameEdge{96, 62, 34};
 constexpr Rgb kUnused{200, 196, 186};
 
 constexpr int kKeySize = 540;
@@ -182,10 +180,7 @@ void InstallStatsScreen(Game& game) {
   Screen& s = game.screen;
   const TextCatalogue& t = game.texts;
   Element& p = s.addExtra("StatsScreen", nullptr, ElementKind::Frame);
-  p.move(450, 240, 11000, 6840);
-  p.back = kParchment;
-  p.border = true;
-  p.borderColor = kFrameEdge;
+  ParchmentPanel(p, 450, 240, 11000, 6840);
   p.hide();
 
   Element& title = label(game, "StatsTitle", &p, 240, 150, 10520, 480, 14);

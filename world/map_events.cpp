@@ -108,10 +108,7 @@ void ReturnToMapAfterVictory(Game& game) {
   st.inCombat = false;
   // The killing blow restarted its slot's re-arm timer, and a paralysis may outlast the fight:
   // neither may tick into the map or the next fight.
-  for (TimerId id :
-       {TimerId::Timer6, TimerId::Timer7, TimerId::Timer8, TimerId::Timer16_0, TimerId::Timer16_1, TimerId::Timer16_2})
-    game.timers.stop(id);
-  for (Element& shade : s.Shape5) shade.hide();
+  StopFightTimers(game);
   RefreshCharacterSheet(game);
   ClearEnemySlots(game);
 }

@@ -85,17 +85,21 @@ void ShowDeathPanel(Game& game) {
   PlayCue(game, Cue::Przegrana2);
 }
 
-void AbandonFight(Game& game) {
-  GameState& st = game.state;
-  Screen& s = game.screen;
+void StopFightTimers(Game& game) {
   Timers& t = game.timers;
   for (TimerId id : {TimerId::Timer4, TimerId::Timer5, TimerId::Timer6, TimerId::Timer7, TimerId::Timer8,
                      TimerId::Timer9, TimerId::Timer12, TimerId::Timer14})
     t.stop(id);
   for (int i = 0; i < 3; ++i) {
     t.stop(ParalysisTimer(i));
-    s.Shape5[i].hide();
+    game.screen.Shape5[i].hide();
   }
+}
+
+void AbandonFight(Game& game) {
+  GameState& st = game.state;
+  Screen& s = game.screen;
+  StopFightTimers(game);
   // The blessing belonged to the abandoned fight: its bonus must not be taken from another weapon.
   st.weaponBonus = clampToInt16(st.weaponBonus - st.spellWeaponBonus);
   st.spellWeaponBonus = 0;

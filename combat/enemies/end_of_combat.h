@@ -21,6 +21,9 @@ void DeathPanelLoad(Game& game);
 void ReturnToDeathPanel(Game& game);
 /// Sets the seven per-slot enemy fields of all three slots to 0.
 void ClearEnemySlots(Game& game);
+/// Stops every timer a fight drives (opening, bars, re-arms, reward, flash, death panel,
+/// paralyses) and hides the paralysis shades.
+void StopFightTimers(Game& game);
 /// Ends a fight that will not be finished (a load replaces the game): its timers, panels, the
 /// blessing's bonus and `inCombat`.
 void AbandonFight(Game& game);

@@ -57,7 +57,7 @@ int AttributeSum(const GameState& st) { return st.strength + st.endurance + st.i
 // What the fuzzer saw before a step, to judge what the step did.
 struct Before {
   std::array<int16_t, kMapCells> map{};
-  int16_t chapter, level, weaponBonus;
+  int16_t chapter;
   int attributes;
   int abilities;
   bool inCombat, victoryShown, shopShown, levelUpShown, loadShown, dialogue, creation, ending, commandFiveLive, paused;
@@ -76,8 +76,6 @@ Before Look(const Game& g) {
   Before b;
   b.map = st.map.code;
   b.chapter = st.chapter;
-  b.level = st.level;
-  b.weaponBonus = st.weaponBonus;
   b.attributes = AttributeSum(st);
   b.abilities = static_cast<int>(std::count(st.abilities.begin(), st.abilities.end(), true));
   b.inCombat = st.inCombat;
