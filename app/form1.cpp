@@ -405,11 +405,34 @@ void Form1::drawPicture(QPainter& p, const QRectF& twips, const QPixmap& art) {
   const qreal dpr = devicePixelRatioF();
   const QRect at = DevicePlace(p, twips, dpr);
   if (at.isEmpty() || art.isNull()) return;
+  if (!SharpPictures::keeps(at.size())) {
+    drawDamagedPart(p, at, art.toImage());
+    return;
+  }
   const QPixmap& pm = sharp_.get(art, at.size(), dpr);
   // Drawn unscaled on whole device pixels: the scaling is already in the picture.
   const QTransform t = p.transform();
   p.resetTransform();
   p.drawPixmap(QPointF(at.topLeft()) / dpr, pm);
+  p.setTransform(t);
+}
+
+void Form1::drawDamagedPart(QPainter& p, const QRect& at, const QImage& art) {
+  const qreal dpr = devicePixelRatioF();
+  const QTransform t = p.transform();
+  p.resetTransform();
+  for (const QRect& d : damage_) {
+    const QRect part = (d & at).translated(-at.topLeft());
+    if (part.isEmpty()) continue;
+    // In bands of about 256 KB: a whole window's worth is never held beside the window's buffer.
+    const int rows = std::max(1, 65536 / part.width());
+    for (int top = part.top(); top <= part.bottom(); top += rows) {
+      const QRect band(part.left(), top, part.width(), std::min(rows, part.bottom() + 1 - top));
+      QImage piece = SharpScaled(art, at.size(), band);
+      piece.setDevicePixelRatio(dpr);
+      p.drawImage(QPointF(at.topLeft() + band.topLeft()) / dpr, piece);
+    }
+  }
   p.setTransform(t);
 }
 
@@ -574,16 +597,8 @@ void Form1::drawElement(QPainter& p, const Element& e) {
     case ElementKind::Browser:
       if (movie_) {
         // The intro's frames change as it plays: scaled as they come, not kept.
-        const qreal dpr = devicePixelRatioF();
-        const QRect at = DevicePlace(p, r, dpr);
-        QPixmap frame = QPixmap::fromImage(SharpScaled(movie_->currentImage(), at.size()));
-        if (!frame.isNull()) {
-          frame.setDevicePixelRatio(dpr);
-          const QTransform t = p.transform();
-          p.resetTransform();
-          p.drawPixmap(QPointF(at.topLeft()) / dpr, frame);
-          p.setTransform(t);
-        }
+        const QRect at = DevicePlace(p, r, devicePixelRatioF());
+        if (!at.isEmpty()) drawDamagedPart(p, at, movie_->currentImage());
       }
       break;
   }
@@ -599,7 +614,15 @@ void Form1::paintEvent(QPaintEvent* pe) {
   // Only what meets the damaged part of the window is drawn; the rest is still on screen.
   std::vector<QRectF> dirty;
   const QTransform toScene = p.transform().inverted();
-  for (const QRect& r : pe->region()) dirty.push_back(toScene.mapRect(QRectF(r)));
+  const qreal dpr = devicePixelRatioF();
+  damage_.clear();
+  for (const QRect& r : pe->region()) {
+    dirty.push_back(toScene.mapRect(QRectF(r)));
+    const QRectF px(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr);
+    damage_.push_back(
+        QRect(QPoint(static_cast<int>(std::floor(px.left())), static_cast<int>(std::floor(px.top()))),
+              QPoint(static_cast<int>(std::ceil(px.right())) - 1, static_cast<int>(std::ceil(px.bottom())) - 1)));
+  }
   p.setClipRect(kScene);
   p.fillRect(kScene, QColor(40, 32, 24));
 

@@ -75,6 +75,8 @@ class Form1 : public QWidget {
   void drawElement(QPainter& p, const Element& e);
   /// Draws a picture into a scene rectangle the sharp way, snapped to whole device pixels.
   void drawPicture(QPainter& p, const QRectF& twips, const QPixmap& art);
+  /// Draws the part of `art`, scaled to `at` (device pixels), that the paint being made repairs.
+  void drawDamagedPart(QPainter& p, const QRect& at, const QImage& art);
   /// The scene rectangle an element covers when drawn.
   QRectF drawnArea(const Element& e);
   /// Asks for a repaint of what changed since the last paint.
@@ -93,6 +95,7 @@ class Form1 : public QWidget {
   QPointF origin_;      ///< top-left of the scene in the widget
   QHash<QString, QPixmap> pictures_;
   SharpPictures sharp_;
+  std::vector<QRect> damage_;  ///< the paint being made: what it repairs, in device pixels
   RepaintTracker tracker_;
   QSettings* store_ = nullptr;
   WindowSettings settings_;

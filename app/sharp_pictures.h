@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <utility>
 
@@ -12,11 +13,17 @@ namespace tq {
 /// (copied, not blended), then the picture is filtered down smoothly to the final size. Pixels stay
 /// square and even; at a whole scale the result is the exact enlargement.
 QImage SharpScaled(const QImage& art, QSize size);
+/// Only `part` (in the scaled picture's pixels) of `SharpScaled(art, size)`: a picture as big as the
+/// window is drawn where the window was damaged, never held whole beside the window's own buffer.
+QImage SharpScaled(const QImage& art, QSize size, QRect part);
 
 /// The window's pictures at the sizes it draws them, scaled once per size (SharpScaled) and kept
-/// until the window's scale changes.
+/// until the window's scale changes. Only pictures of up to `kKeptPixels` are kept (the map's cells,
+/// the figures); bigger ones (the backdrop) are scaled where they are drawn.
 class SharpPictures {
  public:
+  static constexpr qint64 kKeptPixels = 512 * 512;
+  static bool keeps(QSize size);
   /// `art` at exactly `size` device pixels, for a screen of pixel ratio `dpr`.
   const QPixmap& get(const QPixmap& art, QSize size, qreal dpr);
   /// Forgets every scaled picture (the scale changed).
