@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -76,6 +77,9 @@ std::filesystem::path DefaultGameFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Two malloc arenas, not one a thread: the window's thread and the audio thread do all the
+  // allocating, and every further arena would hold its own partly used pages.
+  mallopt(M_ARENA_MAX, 2);
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       std::cout << kUsage;

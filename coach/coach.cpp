@@ -39,8 +39,12 @@ std::string FillIn(std::string text, const std::string& key, const std::string& 
   return text;
 }
 
-void OpenHistory(Game& game) {
+void OpenHistory(Game& game) { game.coach.historyWanted = true; }
+
+void UseHistory(Game& game) {
   Coach& c = game.coach;
+  if (!c.historyWanted || c.historyTried) return;
+  c.historyTried = true;
   switch (c.history.open(game.files.workDir / kHistoryFile)) {
     case HistoryOpen::Opened:
     case HistoryOpen::Started:
@@ -57,6 +61,7 @@ void OpenHistory(Game& game) {
 }
 
 void ReloadCoachModel(Game& game) {
+  UseHistory(game);
   if (game.coach.history.isOpen()) game.coach.model = game.coach.history.load();
 }
 
@@ -77,6 +82,7 @@ void FinishFight(Game& game, FightOutcome outcome) {
   r.outcome = outcome;
   noteEnemies(st, r);
 
+  UseHistory(game);
   if (c.history.isOpen()) {
     const auto asideBefore = c.history.setAsideName();
     if (c.history.append(r)) {

@@ -17,15 +17,22 @@ class TextCatalogue;
 /// The typing coach of one game: the record of the fight being fought, the player's history
 /// and the model of it that the screens read.
 struct Coach {
-  FightKeys fight;            ///< keys of the fight in progress
-  History history;            ///< the database; closed until a shell opens it (tests may run without)
-  CoachModel model;           ///< everything stored, plus this session's fights when there is no database
-  bool failureShown = false;  ///< the "could not store" notice was shown this session
+  FightKeys fight;             ///< keys of the fight in progress
+  History history;             ///< the database; closed until it is first needed (tests may run without)
+  bool historyWanted = false;  ///< a shell keeps the history in the game folder
+  bool historyTried = false;   ///< it was opened (or found unusable) this session
+  CoachModel model;            ///< everything stored, plus this session's fights when there is no database
+  bool failureShown = false;   ///< the "could not store" notice was shown this session
 };
 
-/// Opens the history in the game folder and loads its model; a damaged file is set aside with
-/// a notice. The window and the runner call it after start-up.
+/// Keeps the history in the game folder. The window and the runner call it after start-up; the
+/// database is opened when it is first needed (`UseHistory`), so a game that only sits in its
+/// menus never loads it.
 void OpenHistory(Game& game);
+/// Opens the history the first time it is needed (a fight's end, the Statystyki screen, the
+/// difficulty panel, the runner's `stats`) and loads its model; a damaged file is set aside with
+/// a notice then. Does nothing later, or when no shell asked for a history.
+void UseHistory(Game& game);
 /// Reads the model again from the database (another game on the same folder may have added
 /// fights); keeps the in-memory one when there is no database.
 void ReloadCoachModel(Game& game);

@@ -335,6 +335,7 @@ void Runner::execute(const std::string& rawLine) {
     out_ << (rest.empty() ? dumpState() : dumpElement(rest)) << std::endl;
   } else if (cmd == "stats") {
     if (!rest.empty()) throw RunnerError("stats takes no argument");
+    UseHistory(g);
     out_ << StatsJson(g) << std::endl;
   } else if (cmd == "media") {
     json a = json::array();

@@ -62,6 +62,7 @@ void ShowDifficultySuggestion(Game& game) {
   Element* line = game.screen.find("DifficultySuggestion");
   Element* apply = game.screen.find("ApplySuggestion");
   if (!line || !apply) return;
+  UseHistory(game);
   const auto suggestion = PlayerSuggestion(game);
   apply->enabled = suggestion.has_value();
   std::string text;
@@ -80,6 +81,7 @@ void ShowDifficultySuggestion(Game& game) {
 }
 
 void ApplyDifficultySuggestion(Game& game) {
+  UseHistory(game);
   const auto suggestion = PlayerSuggestion(game);
   if (!suggestion) return;
   if (suggestion->option == kCustomOption) game.screen.HScroll1.value = suggestion->percent;

@@ -132,6 +132,33 @@ TEST(SharpScaling, WholeFactorsAreExactEnlargements) {
   EXPECT_EQ(odd.pixel(4, 0), qRgb(0, 0, 255));
 }
 
+TEST(SharpScaling, APartIsThatPartOfTheWholeAndAlphaStaysPremultiplied) {
+  // A small picture with see-through pixels, scaled up, down and between whole steps; every band
+  // the window draws must match the whole picture there, or seams would show between bands.
+  QImage art(7, 5, QImage::Format_ARGB32);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x)
+      art.setPixel(x, y, qRgba(x * 37 % 256, y * 61 % 256, (x + y) * 23 % 256, (x * y) % 3 ? 255 : 0));
+  for (QSize size : {QSize(31, 19), QSize(14, 10), QSize(5, 3), QSize(113, 64)}) {
+    const QImage whole = SharpScaled(art, size);
+    ASSERT_EQ(whole.size(), size);
+    for (QRect part : {QRect(0, 0, size.width(), 1), QRect(2, 1, 3, size.height() - 1),
+                       QRect(size.width() - 1, 0, 1, 2), QRect(1, 1, size.width() - 2, size.height() - 2)}) {
+      const QImage piece = SharpScaled(art, size, part);
+      ASSERT_EQ(piece.size(), part.size());
+      for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+          ASSERT_EQ(piece.pixel(x, y), whole.pixel(part.left() + x, part.top() + y))
+              << size.width() << " " << x << "," << y;
+    }
+    for (int y = 0; y < size.height(); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
+      for (int x = 0; x < size.width(); ++x)
+        ASSERT_LE(std::max({qRed(line[x]), qGreen(line[x]), qBlue(line[x])}), qAlpha(line[x]));
+    }
+  }
+}
+
 TEST(WindowSettings, FirstWindowFitsTheScreen) {
   const QSize scene(793, 576);
   struct Case {

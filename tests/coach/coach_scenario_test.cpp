@@ -96,14 +96,22 @@ namespace tq {
 TEST_F(CoachScenario, ADamagedHistoryIsSetAsideWithANoticeAndTheGameRecordsAgain) {
   std::ofstream(dir / kHistoryFile, std::ios::binary) << "not a database at all";
   FolderRun r(dir);
+  auto setAside = [&] {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(dir)) n += e.path().string().find(".damaged-") != std::string::npos;
+    return n;
+  };
+  // The history is opened when it is first needed, not at start-up: the menus alone leave it be.
+  r.run("wait 1000");
+  EXPECT_FALSE(r.visible("Notice"));
+  EXPECT_EQ(setAside(), 0);
+  EXPECT_EQ(r.stats()["fights"], 0);
   EXPECT_TRUE(r.visible("Notice"));
   EXPECT_NE(r.caption("Notice").find("Historia walk była uszkodzona"), std::string::npos);
   r.startFight();
   r.run("autofight 60 0.9");
   EXPECT_EQ(r.stats()["fights"], 1);
-  int aside = 0;
-  for (const auto& e : fs::directory_iterator(dir)) aside += e.path().string().find(".damaged-") != std::string::npos;
-  EXPECT_EQ(aside, 1);
+  EXPECT_EQ(setAside(), 1);
 }
 
 }  // namespace tq
