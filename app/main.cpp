@@ -78,8 +78,11 @@ std::filesystem::path DefaultGameFolder() {
 
 int main(int argc, char** argv) {
   // Two malloc arenas, not one a thread: the window's thread and the audio thread do all the
-  // allocating, and every further arena would hold its own partly used pages.
+  // allocating, and every further arena would hold its own partly used pages. Blocks of 128 KB and
+  // more (decoded sounds, the soundfont's samples, pictures) are mapped on their own and given back
+  // whole when freed; glibc's moving threshold would put them in the heap, where they leave holes.
   mallopt(M_ARENA_MAX, 2);
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       std::cout << kUsage;
