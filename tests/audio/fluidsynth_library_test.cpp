@@ -82,7 +82,7 @@ std::string LazyLoadingFault() {
   SynthPool pool(DefaultSoundFont());
   const std::vector<uint8_t> bytes = Tune("ziemia1.mid");
   MidiSource source(pool, bytes, Frames(bytes));
-  std::vector<int16_t> out(2 * SynthPool::kRate);
+  std::vector<int16_t> out(size_t{2} * SynthPool::kRate);
   if (source.read(out.data(), SynthPool::kRate) != SynthPool::kRate) return "the tune's first second is short";
   if (std::all_of(out.begin(), out.end(), [](int16_t s) { return s == 0; })) return "the tune's first second is silent";
   return {};
@@ -136,7 +136,7 @@ TEST(SynthPool, WithoutTheLibraryTunesRunTheirCourseSilently) {
   ASSERT_GT(frames, 0);
   for (int round = 0; round < 2; ++round) {  // a second tune does not try again
     MidiSource source(pool, bytes, frames);
-    std::vector<int16_t> out(2 * 4096, int16_t{0x5555});  // so a frame left unwritten shows
+    std::vector<int16_t> out(size_t{2} * 4096, int16_t{0x5555});  // so a frame left unwritten shows
     int64_t total = 0;
     bool silent = true;
     for (size_t n; (n = source.read(out.data(), 4096)) > 0; total += static_cast<int64_t>(n)) {
