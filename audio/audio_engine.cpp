@@ -224,9 +224,10 @@ class AudioEngine final : public Media {
       // Positions first, then the mark that they include these commands.
       for (const Command& c : batch) shared_[c.element].applied.store(c.seq, std::memory_order_release);
       batch.clear();
-      // The soundfont is loaded when the first tune starts (the start menu and the intro need none);
-      // a spare synthesiser, made after the batch so that it delays no command, saves the next tune
-      // (the fight music over a paused map tune) the wait.
+      // FluidSynth's library is opened and the soundfont loaded, here on this thread, when the first
+      // tune starts (the start menu and the intro need neither); a spare synthesiser, made after
+      // the batch so that it delays no command, saves the next tune (the fight music over a paused
+      // map tune) the wait.
       if (synths_.wantsSpare()) {
         synths_.warm();
       }

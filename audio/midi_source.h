@@ -17,9 +17,13 @@ namespace tq {
 /// installed, else the small timgm6mb; empty when neither is.
 std::string DefaultSoundFont();
 
+struct FluidSynthLibrary;
+
 /// FluidSynth synthesisers lent to the tunes that are playing. They all share one loaded soundfont,
 /// held by the first synthesiser, which lives as long as the pool; a returned synthesiser is kept
-/// for the next tune. Audio thread only.
+/// for the next tune. Nothing of FluidSynth is touched before the first synthesiser is needed: its
+/// library is opened then, and the soundfont loaded. Audio thread only (construction aside), so the
+/// library's loading, like the soundfont's, never holds up the game's thread.
 class SynthPool {
  public:
   static constexpr int kRate = 44100;
@@ -29,12 +33,17 @@ class SynthPool {
   static constexpr double kSmallSoundFontGain = 0.7;
   static constexpr double kFullSoundFontGain = 0.8;
 
-  explicit SynthPool(std::string soundFont);
+  /// Opens the FluidSynth library, or gives nullptr when there is none usable.
+  using LibraryOpener = const FluidSynthLibrary* (*)();
+
+  /// `openLibrary` (FluidSynthLibrary::Shared when null) is asked once, by the first `acquire`.
+  explicit SynthPool(std::string soundFont, LibraryOpener openLibrary = nullptr);
   ~SynthPool();
   SynthPool(const SynthPool&) = delete;
   SynthPool& operator=(const SynthPool&) = delete;
 
-  /// A reset synthesiser, or nullptr when the soundfont cannot be loaded.
+  /// A reset synthesiser, or nullptr when the soundfont or the FluidSynth library cannot be loaded
+  /// (the tunes then run their course silently). The first call opens the library.
   fluid_synth_t* acquire();
   void release(fluid_synth_t* synth);
   /// Loads one synthesiser ahead of the first tune.
@@ -48,14 +57,20 @@ class SynthPool {
   const std::string& soundFontName() const { return soundFontName_; }
   /// The synthesisers' gain before a tune's own level.
   double gain() const { return gain_; }
+  /// The library the synthesisers come from; only once `acquire` has lent one.
+  const FluidSynthLibrary& library() const { return *fluid_; }
 
  private:
   std::string soundFont_;
   std::string soundFontName_;
   double gain_;
+  LibraryOpener openLibrary_;
+  /// Opens the library and makes the synthesisers' settings, once; false when it cannot.
+  bool openFluidSynth();
   /// Deletes a synthesiser that is not the soundfont's holder, taking the shared soundfont off it first.
   void destroy(fluid_synth_t* synth);
 
+  const FluidSynthLibrary* fluid_ = nullptr;
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* holder_ = nullptr;  ///< the synthesiser that loaded the soundfont
   fluid_sfont_t* soundFontLoaded_ = nullptr;
