@@ -225,12 +225,7 @@ class AudioEngine final : public Media {
       for (const Command& c : batch) shared_[c.element].applied.store(c.seq, std::memory_order_release);
       batch.clear();
       // FluidSynth's library is opened and the soundfont loaded, here on this thread, when the first
-      // tune starts (the start menu and the intro need neither); a spare synthesiser, made after
-      // the batch so that it delays no command, saves the next tune (the fight music over a paused
-      // map tune) the wait.
-      if (synths_.wantsSpare()) {
-        synths_.warm();
-      }
+      // tune starts (the start menu and the intro need neither).
       lock.lock();
     }
     queue_.clear();

@@ -105,22 +105,13 @@ fluid_synth_t* SynthPool::acquire() {
 void SynthPool::release(fluid_synth_t* synth) {
   if (!synth) return;
   fluid_->fluid_synth_system_reset(synth);
-  if (idle_.empty()) {
+  // Only the synthesiser that holds the soundfont waits for the next tune. Another one (the fight
+  // music's, over a paused map tune) costs about 1.4 MB kept and under a millisecond made again.
+  if (synth == holder_)
     idle_.push_back(synth);
-  } else if (synth == holder_) {
-    // The holder stays, the other idle one goes: one spare is enough.
-    destroy(idle_.back());
-    idle_.back() = synth;
-  } else {
+  else
     destroy(synth);
-  }
 }
-
-void SynthPool::warm() {
-  if (idle_.empty()) release(acquire());
-}
-
-bool SynthPool::wantsSpare() const { return idle_.empty() && alive_ == 1 && !failed_; }
 
 MidiSource::MidiSource(SynthPool& pool, std::vector<uint8_t> file, int64_t lengthFrames, double levelDb)
     : pool_(pool),

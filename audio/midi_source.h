@@ -45,12 +45,9 @@ class SynthPool {
   /// A reset synthesiser, or nullptr when the soundfont or the FluidSynth library cannot be loaded
   /// (the tunes then run their course silently). The first call opens the library.
   fluid_synth_t* acquire();
+  /// Takes a synthesiser back: the one holding the soundfont is kept for the next tune, any other
+  /// is freed.
   void release(fluid_synth_t* synth);
-  /// Loads one synthesiser ahead of the first tune.
-  void warm();
-  /// True while the only synthesiser is lent: a spare made now, when nothing waits on it, saves
-  /// the next tune (the fight music, over a paused map tune) the soundfont's loading time.
-  bool wantsSpare() const;
   /// Synthesisers alive (lent or idle).
   int alive() const { return alive_; }
   /// The soundfont's file name ("TimGM6mb.sf2"); fixed from the start, so any thread may ask.

@@ -85,6 +85,16 @@ std::string LazyLoadingFault() {
   std::vector<int16_t> out(size_t{2} * SynthPool::kRate);
   if (source.read(out.data(), SynthPool::kRate) != SynthPool::kRate) return "the tune's first second is short";
   if (std::all_of(out.begin(), out.end(), [](int16_t s) { return s == 0; })) return "the tune's first second is silent";
+  // A second tune over it (the fight music over the map's) gets a synthesiser of its own, freed
+  // when it ends; the one holding the soundfont stays for the next tune.
+  {
+    MidiSource over(pool, bytes, Frames(bytes));
+    if (over.read(out.data(), 4096) != 4096) return "the second tune does not render";
+    if (pool.alive() != 2) return "the second tune has no synthesiser of its own";
+  }
+  if (pool.alive() != 1) return "a second synthesiser is kept after its tune";
+  source.rewind();  // the first tune stops too: its synthesiser, with the soundfont, waits
+  if (pool.alive() != 1) return "the soundfont's synthesiser is not kept for the next tune";
   return {};
 }
 
@@ -147,8 +157,7 @@ TEST(SynthPool, WithoutTheLibraryTunesRunTheirCourseSilently) {
     EXPECT_EQ(total, frames);  // the tune keeps its length: the map music waits for its end
     EXPECT_TRUE(silent);
     EXPECT_EQ(gOpenerCalls, 1);
-    EXPECT_EQ(pool.alive(), 0);
-    EXPECT_FALSE(pool.wantsSpare());
+    EXPECT_EQ(pool.alive(), 0);  // and no synthesiser is made for it
   }
 }
 
