@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "audio/fluidsynth_library.h"
 
@@ -93,6 +96,10 @@ fluid_synth_t* SynthPool::acquire() {
     }
     holder_ = s;
     soundFontLoaded_ = fluid_->fluid_synth_get_sfont_by_id(s, id);
+#ifdef __GLIBC__
+    // Reading the soundfont leaves the heap full of small freed blocks: their pages go back now.
+    malloc_trim(0);
+#endif
   } else {
     // The soundfont already in memory: a second tune costs a synthesiser, not another copy.
     fluid_->fluid_synth_add_sfont(s, soundFontLoaded_);
