@@ -152,6 +152,9 @@ bool History::openFile(bool mayCreate) {
   // Another game on the same folder may be writing a fight; waiting longer than this for it
   // would be felt, so such a write is given up instead.
   sqlite3_busy_timeout(db_, 200);
+  // A fight's write and the model's read touch a few pages; without a bound the check below would
+  // keep up to 2 MB of a long history's pages in memory for the rest of the session.
+  sqlite3_exec(db_, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr);
 
   // A file that is not a sound database fails here: a foreign file, a torn page, garbage.
   bool sound = false;
