@@ -11,9 +11,10 @@
 #include <thread>
 #include <vector>
 
+#include "audio/audio_output.h"
 #include "audio/midi_file.h"
 #include "audio/midi_source.h"
-#include "audio/openal_output.h"
+#include "audio/mixer.h"
 #include "audio/sound_file.h"
 #include "audio/voice.h"
 
@@ -43,8 +44,8 @@ std::string Lower(std::string s) {
 /// length is known and the media are really loaded when the start menu comes up.
 class AudioEngine final : public Media {
  public:
-  AudioEngine(std::unique_ptr<OpenAlOutput> output, std::string soundFont)
-      : output_(std::move(output)), synths_(std::move(soundFont)) {
+  AudioEngine(std::unique_ptr<Mixer> mixer, std::unique_ptr<AudioOutput> output, std::string soundFont)
+      : mixer_(std::move(mixer)), output_(std::move(output)), synths_(std::move(soundFont)) {
     thread_ = std::thread([this] { run(); });
   }
 
@@ -194,7 +195,6 @@ class AudioEngine final : public Media {
   // --- the audio thread
 
   void run() {
-    output_->makeCurrent();
     std::vector<Command> batch;
     std::unique_lock lock(mutex_);
     bool playing = false;
@@ -231,7 +231,6 @@ class AudioEngine final : public Media {
     queue_.clear();
     lock.unlock();
     for (auto& v : voices_) v.reset();
-    OpenAlOutput::leaveThread();
   }
 
   void apply(Command& c) {
@@ -246,9 +245,9 @@ class AudioEngine final : public Media {
         v.reset();
         if (!c.media) break;
         if (c.media->stream) {
-          v = std::make_unique<StreamVoice>(std::move(c.media->stream), c.media->lengthMs);
+          v = std::make_unique<StreamVoice>(*mixer_, std::move(c.media->stream), c.media->lengthMs);
         } else {
-          v = std::make_unique<StaticVoice>(c.media->whole);
+          v = std::make_unique<StaticVoice>(*mixer_, c.media->whole);
         }
         v->setGain(gains_[c.element]);
         break;
@@ -266,8 +265,9 @@ class AudioEngine final : public Media {
   }
 
   // Destroyed in reverse: the thread first, the voices (which borrow synthesisers), then the pool,
-  // then the device.
-  std::unique_ptr<OpenAlOutput> output_;
+  // then the device's thread, then the mixer it read from.
+  std::unique_ptr<Mixer> mixer_;
+  std::unique_ptr<AudioOutput> output_;
   SynthPool synths_;
   std::array<Shared, kMediaCount> shared_;
   std::array<Mirror, kMediaCount> mirror_;
@@ -289,9 +289,10 @@ class AudioEngine final : public Media {
 std::unique_ptr<Media> CreateAudioMedia() { return CreateAudioMedia(AudioOptions{}); }
 
 std::unique_ptr<Media> CreateAudioMedia(const AudioOptions& options) {
-  auto output = OpenAlOutput::Open(options.device);
+  auto mixer = std::make_unique<Mixer>();
+  auto output = AudioOutput::Open(options.device, *mixer);
   if (!output) return nullptr;
-  return std::make_unique<AudioEngine>(std::move(output),
+  return std::make_unique<AudioEngine>(std::move(mixer), std::move(output),
                                        options.soundFont.empty() ? DefaultSoundFont() : options.soundFont);
 }
 

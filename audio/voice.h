@@ -1,16 +1,19 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "audio/pcm_source.h"
+#include "audio/resampler.h"
 #include "audio/sound_file.h"
 
 namespace tq {
 
-/// One media element as it sounds: an OpenAL source and what feeds it. Audio thread only.
+class Mixer;
+struct Track;
+
+/// One media element as it sounds: a track of the mixer and what feeds it. Audio thread only.
 /// Positions follow the media control's rules: "stop" and "pause" both hold the position, "prev"
 /// goes back to the start without playing, and a sound that played to its end stays at its
 /// length, where "play" does nothing until it is rewound.
@@ -23,75 +26,54 @@ class Voice {
   virtual void rewind() = 0;
   /// Keeps a stream fed and notices the end; called every few milliseconds.
   virtual void update() = 0;
-  virtual int64_t positionMs() = 0;
+  int64_t positionMs();
   /// Playing now (or until its end is noticed): the audio thread keeps waking for it.
-  virtual bool active() const = 0;
+  bool active() const { return playing_; }
   int64_t lengthMs() const { return lengthMs_; }
   /// Loudness, 0 (silent) to 1 (as recorded).
   void setGain(float gain);
 
  protected:
-  Voice(int64_t lengthMs);
-  /// The source's OpenAL state (AL_PLAYING, AL_PAUSED, ...).
-  int state() const;
-  /// Below the length until the sound has really ended.
-  int64_t clampBeforeEnd(int64_t ms) const;
+  Voice(Mixer& mixer, int channels, bool whole, int64_t lengthMs);
 
-  unsigned source_ = 0;
+  Mixer& mixer_;
+  Track* track_;
   int64_t lengthMs_;
+  bool playing_ = false;
+  bool ended_ = false;
 };
 
-/// A short sound held whole in one OpenAL buffer (the effects).
+/// A short sound held whole (the effects).
 class StaticVoice final : public Voice {
  public:
-  explicit StaticVoice(const DecodedSound& sound);
-  ~StaticVoice() override;
+  StaticVoice(Mixer& mixer, const DecodedSound& sound);
   void play() override;
   void halt() override;
   void rewind() override;
   void update() override;
-  int64_t positionMs() override;
-  bool active() const override { return playing_; }
-
- private:
-  void noticeEnd();
-  unsigned buffer_ = 0;
-  int rate_;
-  bool playing_ = false;
-  bool ended_ = false;
 };
 
-/// A sound fed through a short queue of OpenAL buffers refilled from a `PcmSource` (music):
-/// only a fraction of a second is ever decoded ahead.
+/// A sound fed a little ahead from a `PcmSource` (music): only a fraction of a second is ever
+/// decoded ahead of what is heard.
 class StreamVoice final : public Voice {
  public:
-  static constexpr int kBuffers = 4;
-  static constexpr size_t kFrames = 4096;  ///< 93 ms at 44.1 kHz: the queue holds ~0.37 s
+  static constexpr size_t kFrames = 4096;   ///< 93 ms at 44.1 kHz, read at a time
+  static constexpr int64_t kAhead = 16384;  ///< frames kept queued: ~0.37 s
 
-  StreamVoice(std::unique_ptr<PcmSource> source, int64_t lengthMs);
-  ~StreamVoice() override;
+  StreamVoice(Mixer& mixer, std::unique_ptr<PcmSource> source, int64_t lengthMs);
   void play() override;
   void halt() override;
   void rewind() override;
   void update() override;
-  int64_t positionMs() override;
-  bool active() const override { return playing_; }
 
  private:
-  /// Queues up to `count` more buffers from the source.
-  void fill(int count);
-  void unqueueProcessed();
-  int queued() const;
+  /// Tops the queue up to `kAhead` frames; the number of frames queued after it.
+  int64_t fill();
 
   std::unique_ptr<PcmSource> pcm_;
-  std::array<unsigned, kBuffers> buffers_{};
-  std::array<size_t, kBuffers> framesIn_{};  ///< frames in each buffer while it is queued
-  std::vector<unsigned> free_;
+  Resampler resampler_;
   std::vector<int16_t> scratch_;
-  int64_t framesDone_ = 0;  ///< frames of the buffers already played and taken back
-  bool playing_ = false;
   bool drained_ = false;  ///< the source has given its last frame
-  bool ended_ = false;
 };
 
 }  // namespace tq

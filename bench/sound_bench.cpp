@@ -1,5 +1,5 @@
 // What a sound costs the game thread: a cue ("prev" + "play") and the position reads of the music
-// routines, on the real engine (OpenAL's null output); and the one-off cost of opening all the
+// routines, on the real engine (its null output); and the one-off cost of opening all the
 // game's media.
 #include <benchmark/benchmark.h>
 
@@ -22,7 +22,7 @@ std::filesystem::path MediaDir() { return std::filesystem::path(TQ_SOURCE_DATA_D
 
 #ifdef TQ_HAVE_AUDIO
 std::unique_ptr<Media> Engine() {
-  setenv("ALSOFT_DRIVERS", "null", 1);
+  setenv("TAPQUEST_AUDIO_OUTPUT", "null", 1);
   return CreateAudioMedia();
 }
 
@@ -35,7 +35,7 @@ void OpenAll(Media& m) {
 
 void BM_EngineCue(benchmark::State& state) {
   auto m = Engine();
-  if (!m) return state.SkipWithError("no OpenAL output");
+  if (!m) return state.SkipWithError("no audio output");
   OpenAll(*m);
   for (auto _ : state) {
     m->send(2, MediaCommand::Prev);
@@ -46,7 +46,7 @@ BENCHMARK(BM_EngineCue);
 
 void BM_EnginePlayCueThroughTheGame(benchmark::State& state) {
   auto m = Engine();
-  if (!m) return state.SkipWithError("no OpenAL output");
+  if (!m) return state.SkipWithError("no audio output");
   Game game(*m, GameFiles::standard(std::filesystem::temp_directory_path()));
   game.files.dataDirs = {std::filesystem::path(TQ_SOURCE_DATA_DIR)};
   StartUp(game, 1);
@@ -58,7 +58,7 @@ BENCHMARK(BM_EnginePlayCueThroughTheGame);
 void BM_EngineMapMusicDecision(benchmark::State& state) {
   // The reads PlayMapMusic makes: position and length of four elements.
   auto m = Engine();
-  if (!m) return state.SkipWithError("no OpenAL output");
+  if (!m) return state.SkipWithError("no audio output");
   OpenAll(*m);
   m->send(9, MediaCommand::Play);
   for (auto _ : state) {
@@ -73,7 +73,7 @@ BENCHMARK(BM_EngineMapMusicDecision);
 void BM_EngineOpenAllMedia(benchmark::State& state) {
   for (auto _ : state) {
     auto m = Engine();
-    if (!m) return state.SkipWithError("no OpenAL output");
+    if (!m) return state.SkipWithError("no audio output");
     OpenAll(*m);
     state.PauseTiming();
     m.reset();

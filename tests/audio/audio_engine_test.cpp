@@ -1,4 +1,4 @@
-// The real engine on OpenAL's null output: the shipped media open with the lengths they were made
+// The real engine on its null output: the shipped media open with the lengths they were made
 // with, and play, pause, stop and rewind move positions as the music routines expect. These tests
 // run in real time, so they poll with a deadline rather than assume how fast the machine is.
 #ifdef TQ_HAVE_AUDIO
@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 std::unique_ptr<Media> NullOutputEngine() {
-  setenv("ALSOFT_DRIVERS", "null", 1);  // no sound card needed
+  setenv("TAPQUEST_AUDIO_OUTPUT", "null", 1);  // no sound card needed
   return CreateAudioMedia();
 }
 
@@ -58,7 +58,7 @@ const std::map<std::string, std::pair<int64_t, int64_t>> kExpected = {  // file 
 
 TEST(AudioEngine, LoadsEveryShippedFileThroughTheGame) {
   auto engine = NullOutputEngine();
-  ASSERT_TRUE(engine) << "OpenAL's null output should always open";
+  ASSERT_TRUE(engine) << "the null output should always open";
   const fs::path dir = fs::temp_directory_path() / ("tapquest-engine-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   Game game(*engine, GameFiles::standard(dir));

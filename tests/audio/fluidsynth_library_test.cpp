@@ -56,7 +56,7 @@ bool FluidSynthMapped() {
 /// it loads the library only as the first tune starts and then plays, else what went wrong.
 std::string LazyLoadingFault() {
   if (FluidSynthMapped()) return "FluidSynth is loaded before anything ran: is it linked again?";
-  setenv("ALSOFT_DRIVERS", "null", 1);
+  setenv("TAPQUEST_AUDIO_OUTPUT", "null", 1);
   auto engine = CreateAudioMedia();
   if (!engine) return "no null output";
   const int punch = 4, tune = 9;  // punch3.wav, ziemia1.mid

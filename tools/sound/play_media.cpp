@@ -1,5 +1,5 @@
 // Plays one media file through the game's own audio engine, from start to end, then quits.
-// With OpenAL Soft's wave-file output (ALSOFT_CONF naming a file with "drivers = wave") what the
+// With the engine's wave-file output (TAPQUEST_AUDIO_OUTPUT=wave:FILE) what the
 // engine plays is captured exactly as a sound card would get it; scripts/measure-loudness does so.
 //
 //   tapquest_play_media [--soundfont FILE] [--seconds N] FILE

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace tq {
+
+/// One sound as the mixer plays it: its frames (16-bit, interleaved, at the mixer's rate), its
+/// loudness and where it stands. Changed only under the mixer's lock.
+struct Track {
+  int channels = 1;
+  float gain = 1.f;
+  bool playing = false;
+  /// A sound held whole: its one chunk stays after it is played, for the next play.
+  bool whole = false;
+  /// A whole sound played to its last frame (it stays at its end until rewound).
+  bool ended = false;
+  std::deque<std::vector<int16_t>> chunks;
+  size_t at = 0;        ///< the next frame of chunks.front()
+  int64_t played = 0;   ///< frames played since the last rewind
+  int64_t waiting = 0;  ///< frames queued and not yet played (a stream's)
+};
+
+/// The game's few sounds added into one stereo stream for the output. The audio thread changes
+/// the tracks (under `lock()`); the output's thread pulls mixed frames with `mix`.
+class Mixer {
+ public:
+  static constexpr int kRate = 44100;
+
+  std::mutex& lock() { return mutex_; }
+  /// A new silent track; it lives until `remove`. Under the lock.
+  Track* add(int channels, bool whole);
+  void remove(Track* track);
+  /// Fills `frames` stereo frames with every playing track added at its gain; a mono sound is
+  /// heard in the middle, as loud on both sides (-4.5 dB each). Takes the lock itself.
+  void mix(int16_t* out, size_t frames);
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<Track>> tracks_;
+  std::vector<float> sum_;
+};
+
+}  // namespace tq
