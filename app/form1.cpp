@@ -24,6 +24,7 @@
 #include "core/key_dispatch.h"
 #include "core/pause.h"
 #include "presentation/sound.h"
+#include "presentation/stats_screen.h"
 #include "world/tile_codes.h"
 
 namespace tq {
@@ -89,6 +90,8 @@ Form1::Form1(Game& game, Recorder* recorder, QSettings* store, QWidget* parent)
     afterEvent();
   });
   qApp->installEventFilter(this);
+  // The Statystyki keyboard shows the player's layout; it follows a change of layout at the next key.
+  if (keyboard_.layoutChanged()) SetStatsKeyboard(game_, keyboard_.letterRows());
 
   tick_.setSingleShot(true);
   tick_.setTimerType(Qt::PreciseTimer);
@@ -239,7 +242,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     // The name entry types its text; the game still sees the key (no map is live there).
-    onKey(keyboard_.virtualKeyOf(*ke));
+    const int vk = keyboard_.virtualKeyOf(*ke);
+    if (keyboard_.layoutChanged()) SetStatsKeyboard(game_, keyboard_.letterRows());
+    onKey(vk);
     if (watched == nameEntry_) return false;
     return true;
   }

@@ -211,4 +211,23 @@ int VirtualKeyOfKey(xkb_state* state, uint32_t keycode) {
   return virtualKeyOfPlace(keycode);
 }
 
+std::array<std::string, 3> LetterRowsOf(xkb_state* state) {
+  std::array<std::string, 3> rows;
+  xkb_keymap* keymap = xkb_state_get_keymap(state);
+  const struct {
+    const char* name;
+    int keys;
+  } places[] = {{"AD", 12}, {"AC", 11}, {"AB", 10}};
+  for (int row = 0; row < 3; ++row) {
+    for (int k = 1; k <= places[row].keys; ++k) {
+      const std::string name = std::string(places[row].name) + (k < 10 ? "0" : "") + std::to_string(k);
+      const xkb_keycode_t code = xkb_keymap_key_by_name(keymap, name.c_str());
+      const int vk = code == XKB_KEYCODE_INVALID ? -1 : VirtualKeyOfKey(state, code);
+      rows[row] += vk >= 'A' && vk <= 'Z' ? static_cast<char>(vk) : ' ';
+    }
+    rows[row].erase(rows[row].find_last_not_of(' ') + 1);
+  }
+  return rows;
+}
+
 }  // namespace tq

@@ -63,6 +63,22 @@ void Keyboard::loadKeymap() {
   xkb_keymap_unref(keymap_);
   keymap_ = keymap;
   state_ = state;
+  ++generation_;
+}
+
+std::array<std::string, 3> Keyboard::letterRows() {
+  if (stale_ && connection_ != nullptr) loadKeymap();
+  return state_ != nullptr ? LetterRowsOf(state_) : std::array<std::string, 3>{};
+}
+
+bool Keyboard::layoutChanged() {
+  if (stale_ && connection_ != nullptr) loadKeymap();
+  if (state_ == nullptr) return false;
+  const uint32_t layout = xkb_state_serialize_layout(state_, XKB_STATE_LAYOUT_EFFECTIVE);
+  if (generation_ == shownGeneration_ && layout == shownLayout_) return false;
+  shownGeneration_ = generation_;
+  shownLayout_ = layout;
+  return true;
 }
 
 bool Keyboard::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {

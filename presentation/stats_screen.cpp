@@ -159,7 +159,27 @@ void FillStatsScreen(Game& game) {
   }
 }
 
-void SetStatsKeyboard(Game& game, const KeyboardRows& rows) {
+KeyboardRows ArrangedKeyboard(KeyboardRows rows) {
+  // Each letter once, where it first comes; a key that repeats one is left empty.
+  bool placed[kCoachLetters] = {};
+  for (std::string& row : rows)
+    for (char& c : row) {
+      const int i = CoachLetterIndex(c);
+      if (i < 0 || placed[i])
+        c = ' ';
+      else
+        placed[i] = true;
+    }
+  // A keymap that gives few letters of its own is not one to draw: the usual keyboard then.
+  if (std::count(std::begin(placed), std::end(placed), true) < kCoachLetters / 2) return kStandardKeyboard;
+  // A layout with no key for a letter still shows it: after the last row's keys.
+  for (int i = 0; i < kCoachLetters; ++i)
+    if (!placed[i]) rows[2] += static_cast<char>('A' + i);
+  return rows;
+}
+
+void SetStatsKeyboard(Game& game, const KeyboardRows& layout) {
+  const KeyboardRows rows = ArrangedKeyboard(layout);
   Screen& s = game.screen;
   const int width = panel(game).width;
   for (int row = 0; row < 3; ++row) {

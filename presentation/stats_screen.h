@@ -40,7 +40,12 @@ bool OpenStatsScreen(Game& game);
 void CloseStatsScreen(Game& game);
 /// Fills the screen's lines, keys and chart from the coach's model (the window draws the chart).
 void FillStatsScreen(Game& game);
-/// Lays out the screen with its keys in `rows` (the window gives its keyboard's).
+/// The keys as the screen draws them for the rows a keymap gives: each letter once, where it first
+/// comes; letters the layout has no key for after the last row; the usual keyboard for a keymap
+/// that gives fewer than half the letters.
+KeyboardRows ArrangedKeyboard(KeyboardRows rows);
+/// Lays out the screen with its keys in `rows` (the window gives its keyboard's, from the
+/// player's layout), arranged as above.
 void SetStatsKeyboard(Game& game, const KeyboardRows& rows);
 /// Adds the screen, the start menu's button and the corner menu's entry (start-up).
 void InstallStatsScreen(Game& game);

@@ -28,6 +28,7 @@ class Layout {
     xkb_context_unref(context_);
   }
   bool ok() const { return state_ != nullptr; }
+  xkb_state* state() const { return state_; }
 
   /// Holds the modifiers named (Shift, Lock, Mod5 = AltGr, ...) and selects layout group `group`.
   void hold(const std::vector<const char*>& mods, uint32_t group = 0) {
@@ -113,6 +114,22 @@ TEST(KeyMapping, EveryKeyTypesItsBaseLevelUnderEveryModifier) {
         }
       }
     }
+  }
+}
+
+TEST(KeyMapping, LetterRowsAreTheLayoutsOwn) {
+  // The Statystyki keyboard: each row's letters over their keys, other keys blank, none trailing.
+  auto lettersOnly = [](std::string row) {
+    for (char& c : row)
+      if (c < 'A' || c > 'Z') c = ' ';
+    return row.erase(row.find_last_not_of(' ') + 1);
+  };
+  for (const Rows& rows : kLayouts) {
+    Layout layout(rows.layout, rows.variant);
+    ASSERT_TRUE(layout.ok());
+    const auto got = LetterRowsOf(layout.state());
+    const std::array<std::string, 3> want{lettersOnly(rows.top), lettersOnly(rows.home), lettersOnly(rows.bottom)};
+    EXPECT_EQ(got, want) << rows.layout << "(" << rows.variant << ")";
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "coach/coach.h"
 #include "tests/presentation/script_run.h"
 
@@ -87,6 +89,32 @@ TEST(StatsScreen, ColoursFollowSlipsAndTimes) {
   EXPECT_EQ(TimeColour(bad), (Rgb{40, 28, 120}));      // 700 ms: slowest
   EXPECT_EQ(TypedTime(4'335'000), "1 godz. 12 min");
   EXPECT_EQ(TypedTime(185'400), "3 min 5 s");
+}
+
+TEST(StatsScreen, TheKeyboardIsThePlayersLayoutWithEveryLetterOnce) {
+  struct Case {
+    const char* what;
+    KeyboardRows given, drawn;
+  } cases[] = {
+      {"German", {"QWERTZUIOP", "ASDFGHJKL", "YXCVBNM"}, {"QWERTZUIOP", "ASDFGHJKL", "YXCVBNM"}},
+      {"Dvorak, gaps kept", {"   PYFGCRL", "AOEUIDHTNS", " QJKXBMWVZ"}, {"   PYFGCRL", "AOEUIDHTNS", " QJKXBMWVZ"}},
+      {"a letter twice, two missing", {"QWERTYUIOQ", "ASDFGHJKL", "ZXCVB"}, {"QWERTYUIO ", "ASDFGHJKL", "ZXCVBMNP"}},
+      {"too few letters of its own", {"Q", "", "Z"}, kStandardKeyboard},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ArrangedKeyboard(c.given), c.drawn) << c.what;
+    ScriptRun r;
+    SetStatsKeyboard(r.game, c.given);
+    // Every letter's key is somewhere of its own, and a key drawn further right in its row.
+    std::set<std::pair<int, int>> places;
+    for (int i = 0; i < kCoachLetters; ++i) {
+      const Element* key = r.game.screen.find("StatsKey(" + std::to_string(i) + ")");
+      EXPECT_TRUE(places.insert({key->left, key->top}).second) << c.what << " " << static_cast<char>('A' + i);
+    }
+    const Element* first = r.game.screen.find("StatsKey(" + std::to_string(c.drawn[1][0] - 'A') + ")");
+    const Element* second = r.game.screen.find("StatsKey(" + std::to_string(c.drawn[1][1] - 'A') + ")");
+    EXPECT_LT(first->left, second->left) << c.what;
+  }
 }
 
 }  // namespace tq
