@@ -41,7 +41,6 @@ class AudioOutput {
 
   void pause();
   void resume();
-  bool paused() const { return paused_; }
   std::string deviceName() const { return sink_->name(); }
 
  private:
