@@ -34,9 +34,8 @@ SynthPool::SynthPool(std::string soundFont, LibraryOpener openLibrary)
 
 SynthPool::~SynthPool() {
   if (!fluid_) return;  // no tune ever started: FluidSynth was never loaded
-  // Every tune has given its synthesiser back by now; the holder goes last, with the soundfont.
-  for (fluid_synth_t* s : idle_)
-    if (s != holder_) destroy(s);
+  // Every tune has given its synthesiser back by now (any but the holder is freed then); the
+  // holder goes last, with the soundfont.
   if (holder_) fluid_->delete_fluid_synth(holder_);
   if (settings_) fluid_->delete_fluid_settings(settings_);
 }
@@ -71,10 +70,9 @@ void SynthPool::destroy(fluid_synth_t* synth) {
 }
 
 fluid_synth_t* SynthPool::acquire() {
-  if (!idle_.empty()) {
-    fluid_synth_t* s = idle_.back();
-    idle_.pop_back();
-    return s;
+  if (holderIdle_) {
+    holderIdle_ = false;
+    return holder_;
   }
   if (failed_ || soundFont_.empty()) return nullptr;
   // Without the library the music is silent, as without a soundfont.
@@ -115,7 +113,7 @@ void SynthPool::release(fluid_synth_t* synth) {
   // Only the synthesiser that holds the soundfont waits for the next tune. Another one (the fight
   // music's, over a paused map tune) costs about 1.4 MB kept and under a millisecond made again.
   if (synth == holder_)
-    idle_.push_back(synth);
+    holderIdle_ = true;
   else
     destroy(synth);
 }

@@ -71,7 +71,7 @@ class SynthPool {
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* holder_ = nullptr;  ///< the synthesiser that loaded the soundfont
   fluid_sfont_t* soundFontLoaded_ = nullptr;
-  std::vector<fluid_synth_t*> idle_;
+  bool holderIdle_ = false;  ///< the holder waits for the next tune
   int alive_ = 0;
   bool failed_ = false;
 };

@@ -13,6 +13,12 @@ constexpr float kMiddle = 0.5957f;
 
 }  // namespace
 
+int64_t Track::waiting() const {
+  size_t samples = 0;
+  for (const auto& chunk : chunks) samples += chunk.size();
+  return static_cast<int64_t>(samples / static_cast<size_t>(channels)) - static_cast<int64_t>(at);
+}
+
 Track* Mixer::add(int channels, bool whole) {
   auto t = std::make_unique<Track>();
   t->channels = channels == 2 ? 2 : 1;
@@ -52,7 +58,6 @@ void Mixer::mix(int16_t* out, size_t frames) {
         i += n;
         t.at += n;
         t.played += static_cast<int64_t>(n);
-        if (!t.whole) t.waiting -= static_cast<int64_t>(n);
         if (t.at < inChunk) continue;
         if (t.whole) {
           t.playing = false;

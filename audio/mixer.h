@@ -20,9 +20,11 @@ struct Track {
   /// A whole sound played to its last frame (it stays at its end until rewound).
   bool ended = false;
   std::deque<std::vector<int16_t>> chunks;
-  size_t at = 0;        ///< the next frame of chunks.front()
-  int64_t played = 0;   ///< frames played since the last rewind
-  int64_t waiting = 0;  ///< frames queued and not yet played (a stream's)
+  size_t at = 0;       ///< the next frame of chunks.front()
+  int64_t played = 0;  ///< frames played since the last rewind
+
+  /// Frames queued and not yet played.
+  int64_t waiting() const;
 };
 
 /// The game's few sounds added into one stereo stream for the output. The audio thread changes

@@ -96,27 +96,30 @@ StreamVoice::StreamVoice(Mixer& mixer, std::unique_ptr<PcmSource> source, int64_
     : Voice(mixer, source->channels(), false, lengthMs),
       pcm_(std::move(source)),
       resampler_(pcm_->channels(), pcm_->rate(), Mixer::kRate),
-      scratch_(kFrames * static_cast<size_t>(pcm_->channels())) {}
+      scratch_(resampler_.needed() ? kFrames * static_cast<size_t>(pcm_->channels()) : 0) {}
 
 int64_t StreamVoice::fill() {
   int64_t waiting = 0;
   {
     std::lock_guard guard(mixer_.lock());
-    waiting = track_->waiting;
+    waiting = track_->waiting();
   }
+  const size_t channels = static_cast<size_t>(pcm_->channels());
   while (waiting < kAhead && !drained_) {
-    const size_t got = pcm_->read(scratch_.data(), kFrames);
+    // At the mixer's rate the source is read straight into the chunk the mixer will play.
+    std::vector<int16_t> chunk(resampler_.needed() ? 0 : kFrames * channels);
+    const size_t got = pcm_->read(resampler_.needed() ? scratch_.data() : chunk.data(), kFrames);
     if (got < kFrames) drained_ = true;
     if (got == 0) break;
-    std::vector<int16_t> chunk;
-    chunk.reserve(resampler_.needed() ? 0 : got * static_cast<size_t>(pcm_->channels()));
-    resampler_.process(scratch_.data(), got, chunk);
-    const int64_t frames = static_cast<int64_t>(chunk.size()) / pcm_->channels();
+    if (resampler_.needed())
+      resampler_.process(scratch_.data(), got, chunk);
+    else
+      chunk.resize(got * channels);
+    const int64_t frames = static_cast<int64_t>(chunk.size() / channels);
     if (frames == 0) continue;
     std::lock_guard guard(mixer_.lock());
     track_->chunks.push_back(std::move(chunk));
-    track_->waiting += frames;
-    waiting = track_->waiting;
+    waiting = track_->waiting();
   }
   if (drained_) pcm_->idle();
   return waiting;
@@ -149,7 +152,6 @@ void StreamVoice::rewind() {
     track_->chunks.clear();
     track_->at = 0;
     track_->played = 0;
-    track_->waiting = 0;
   }
   playing_ = false;
   ended_ = false;

@@ -72,8 +72,8 @@ class StreamVoice final : public Voice {
 
   std::unique_ptr<PcmSource> pcm_;
   Resampler resampler_;
-  std::vector<int16_t> scratch_;
-  bool drained_ = false;  ///< the source has given its last frame
+  std::vector<int16_t> scratch_;  ///< a block read before resampling (a source at another rate)
+  bool drained_ = false;          ///< the source has given its last frame
 };
 
 }  // namespace tq

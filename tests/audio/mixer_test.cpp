@@ -21,6 +21,7 @@ TEST(Mixer, AddsTracksAtTheirGainAndKeepsTheRules) {
     std::vector<int16_t> left;  ///< expected, frame by frame
     std::vector<int16_t> right;
     bool playingAfter;
+    int copies = 1;  ///< the same sound on this many playing tracks; a second, idle one besides
   } cases[] = {
       {"a mono sound is in the middle, 4.5 dB down a side",
        1,
@@ -49,19 +50,17 @@ TEST(Mixer, AddsTracksAtTheirGainAndKeepsTheRules) {
        2,
        {32767, 32767},
        {-32768, -32768},
-       true},
+       true,
+       2},
   };
   for (const Case& c : cases) {
     Mixer m;
     Track* t = m.add(c.channels, c.whole);
-    Track* again = m.add(c.channels, c.whole);  // the same sound twice: the fourth case overflows
+    Track* again = m.add(c.channels, c.whole);  // plays only where the case has two copies
     for (Track* each : {t, again}) {
       each->gain = c.gain;
-      each->playing = each == t || std::string(c.what).find("full scale") != std::string::npos;
-      for (const auto& chunk : c.chunks) {
-        each->chunks.push_back(chunk);
-        each->waiting += static_cast<int64_t>(chunk.size()) / c.channels;
-      }
+      each->playing = each == t || c.copies == 2;
+      for (const auto& chunk : c.chunks) each->chunks.push_back(chunk);
     }
     std::vector<int16_t> out(c.frames * 2);
     m.mix(out.data(), c.frames);
@@ -73,10 +72,11 @@ TEST(Mixer, AddsTracksAtTheirGainAndKeepsTheRules) {
     EXPECT_EQ(t->ended, c.whole) << c.what;
     EXPECT_EQ(t->played, static_cast<int64_t>(std::min(c.frames, c.whole ? c.chunks[0].size() / c.channels : c.frames)))
         << c.what;
-    if (!c.whole)
-      EXPECT_EQ(t->waiting + t->played,
-                static_cast<int64_t>(c.chunks[0].size() + (c.chunks.size() > 1 ? c.chunks[1].size() : 0)) / c.channels)
-          << c.what;
+    if (!c.whole) {
+      size_t queued = 0;
+      for (const auto& chunk : c.chunks) queued += chunk.size();
+      EXPECT_EQ(t->waiting() + t->played, static_cast<int64_t>(queued) / c.channels) << c.what;
+    }
   }
 }
 
