@@ -91,7 +91,7 @@ Form1::Form1(Game& game, Recorder* recorder, QSettings* store, QWidget* parent)
   });
   qApp->installEventFilter(this);
   // The Statystyki keyboard shows the player's layout; it follows a change of layout at the next key.
-  if (keyboard_.layoutChanged()) SetStatsKeyboard(game_, keyboard_.letterRows());
+  if (auto rows = keyboard_.newLetterRows()) SetStatsKeyboard(game_, *rows);
 
   tick_.setSingleShot(true);
   tick_.setTimerType(Qt::PreciseTimer);
@@ -243,7 +243,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     }
     // The name entry types its text; the game still sees the key (no map is live there).
     const int vk = keyboard_.virtualKeyOf(*ke);
-    if (keyboard_.layoutChanged()) SetStatsKeyboard(game_, keyboard_.letterRows());
+    if (auto rows = keyboard_.newLetterRows()) SetStatsKeyboard(game_, *rows);
     onKey(vk);
     if (watched == nameEntry_) return false;
     return true;
@@ -430,12 +430,12 @@ void Form1::drawDamagedPart(QPainter& p, const QRect& at, const QImage& art) {
     const QRect part = (d & at).translated(-at.topLeft());
     if (part.isEmpty()) continue;
     // In bands of about 256 KB: a whole window's worth is never held beside the window's buffer.
+    const SharpScaler scaler(art, at.size(), part.left(), part.width());
     const int rows = std::max(1, 65536 / part.width());
     for (int top = part.top(); top <= part.bottom(); top += rows) {
-      const QRect band(part.left(), top, part.width(), std::min(rows, part.bottom() + 1 - top));
-      QImage piece = SharpScaled(art, at.size(), band);
+      QImage piece = scaler.rows(top, std::min(rows, part.bottom() + 1 - top));
       piece.setDevicePixelRatio(dpr);
-      p.drawImage(QPointF(at.topLeft() + band.topLeft()) / dpr, piece);
+      p.drawImage(QPointF(at.topLeft() + QPoint(part.left(), top)) / dpr, piece);
     }
   }
   p.setTransform(t);
@@ -623,10 +623,7 @@ void Form1::paintEvent(QPaintEvent* pe) {
   damage_.clear();
   for (const QRect& r : pe->region()) {
     dirty.push_back(toScene.mapRect(QRectF(r)));
-    const QRectF px(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr);
-    damage_.push_back(
-        QRect(QPoint(static_cast<int>(std::floor(px.left())), static_cast<int>(std::floor(px.top()))),
-              QPoint(static_cast<int>(std::ceil(px.right())) - 1, static_cast<int>(std::ceil(px.bottom())) - 1)));
+    damage_.push_back(QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr).toAlignedRect());
   }
   p.setClipRect(kScene);
   p.fillRect(kScene, QColor(40, 32, 24));

@@ -66,19 +66,14 @@ void Keyboard::loadKeymap() {
   ++generation_;
 }
 
-std::array<std::string, 3> Keyboard::letterRows() {
+std::optional<std::array<std::string, 3>> Keyboard::newLetterRows() {
   if (stale_ && connection_ != nullptr) loadKeymap();
-  return state_ != nullptr ? LetterRowsOf(state_) : std::array<std::string, 3>{};
-}
-
-bool Keyboard::layoutChanged() {
-  if (stale_ && connection_ != nullptr) loadKeymap();
-  if (state_ == nullptr) return false;
+  if (state_ == nullptr) return std::nullopt;
   const uint32_t layout = xkb_state_serialize_layout(state_, XKB_STATE_LAYOUT_EFFECTIVE);
-  if (generation_ == shownGeneration_ && layout == shownLayout_) return false;
+  if (generation_ == shownGeneration_ && layout == shownLayout_) return std::nullopt;
   shownGeneration_ = generation_;
   shownLayout_ = layout;
-  return true;
+  return LetterRowsOf(state_);
 }
 
 bool Keyboard::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {

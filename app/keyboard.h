@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class QKeyEvent;
@@ -26,12 +27,10 @@ class Keyboard : public QAbstractNativeEventFilter {
   /// The virtual-key code of a key press (see VirtualKeyOfKey); -1 for a key the game never reads.
   int virtualKeyOf(const QKeyEvent& e);
 
-  /// The letters of the layout the player types with now, row by row (LetterRowsOf); empty rows
-  /// without the X server's keymap.
-  std::array<std::string, 3> letterRows();
-  /// True once after the keymap or its active layout changed, and at the first call with a
-  /// keymap: the window then lays the Statystyki keyboard out again.
-  bool layoutChanged();
+  /// The letters of the layout the player types with now, row by row (LetterRowsOf), once after
+  /// the keymap or its active layout changed and at the first call with a keymap; nothing else
+  /// (no change, or no X keymap): the window then lays the Statystyki keyboard out again.
+  std::optional<std::array<std::string, 3>> newLetterRows();
 
   /// Notes the X server's keymap changes (a new layout, a changed map); the next key reloads it.
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -45,7 +44,7 @@ class Keyboard : public QAbstractNativeEventFilter {
   bool stale_ = false;    ///< the server's keymap changed since it was read
   int generation_ = 0;    ///< keymaps read so far
   int shownGeneration_ = 0;
-  uint32_t shownLayout_ = 0;  ///< the layout group of the last `layoutChanged`
+  uint32_t shownLayout_ = 0;  ///< the layout group of the last rows given
   xkb_context* context_ = nullptr;
   xkb_keymap* keymap_ = nullptr;
   xkb_state* state_ = nullptr;

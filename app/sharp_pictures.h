@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <utility>
+#include <vector>
 
 namespace tq {
 
@@ -16,6 +17,28 @@ QImage SharpScaled(const QImage& art, QSize size);
 /// Only `part` (in the scaled picture's pixels) of `SharpScaled(art, size)`: a picture as big as the
 /// window is drawn where the window was damaged, never held whole beside the window's own buffer.
 QImage SharpScaled(const QImage& art, QSize size, QRect part);
+
+/// How one scaled pixel of a line is made: `count` art pixels from `first`, each with its share.
+struct Taps {
+  int first = 0;
+  int count = 0;
+  int weights = 0;  ///< index of the first share in the line's weight list
+};
+
+/// The columns [left, left + width) of `art` scaled to `size` the sharp way, made a band of rows
+/// at a time: the art's form and the columns' shares are worked out once for all the bands.
+class SharpScaler {
+ public:
+  SharpScaler(const QImage& art, QSize size, int left, int width);
+  /// Rows [top, top + count) of those columns.
+  QImage rows(int top, int count) const;
+
+ private:
+  QImage src_;
+  QSize size_;
+  std::vector<Taps> columns_;
+  std::vector<float> columnWeights_;
+};
 
 /// The window's pictures at the sizes it draws them, scaled once per size (SharpScaled) and kept
 /// until the window's scale changes. Only pictures of up to `kKeptPixels` are kept (the map's cells,
