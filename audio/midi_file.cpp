@@ -164,6 +164,8 @@ std::optional<MidiTiming> ReadMidiTiming(const std::vector<uint8_t>& bytes) {
   if (found < t.tracks) return std::nullopt;
   std::stable_sort(t.tempos.begin(), t.tempos.end(),
                    [](const MidiTiming::TempoChange& a, const MidiTiming::TempoChange& b) { return a.tick < b.tick; });
+  // Until its first tempo a file runs at 120 beats a minute: say so, so that the list starts at tick 0.
+  if (t.tempos.empty() || t.tempos.front().tick > 0) t.tempos.insert(t.tempos.begin(), MidiTiming::TempoChange{});
   return t;
 }
 

@@ -86,6 +86,20 @@ TEST(MidiTiming, TempoChangesFromAnyTrackShapeTheLength) {
   const auto plain = ReadMidiTiming(File(0, 96, {EndOfTrack(96 * 3)}));
   ASSERT_TRUE(plain);
   EXPECT_DOUBLE_EQ(plain->lengthMs(), 1500.0);
+  ASSERT_EQ(plain->tempos.size(), 1u);
+  EXPECT_EQ(plain->tempos[0].tick, 0);
+  EXPECT_EQ(plain->tempos[0].microsPerQuarter, 500000);
+
+  // The first tempo comes late, from the second track: the list still starts at tick 0, at 120 bpm.
+  const auto late = ReadMidiTiming(
+      File(1, 480, {Cat({Tempo(960, 250000), EndOfTrack(0)}), Cat({Tempo(480, 1000000), EndOfTrack(480)})}));
+  ASSERT_TRUE(late);
+  ASSERT_EQ(late->tempos.size(), 3u);
+  EXPECT_EQ(late->tempos[0].tick, 0);
+  EXPECT_EQ(late->tempos[0].microsPerQuarter, 500000);
+  EXPECT_EQ(late->tempos[1].tick, 480);
+  EXPECT_EQ(late->tempos[2].tick, 960);
+  EXPECT_DOUBLE_EQ(late->lengthMs(), 500.0 + 1000.0);
 }
 
 TEST(MidiTiming, SmpteTimingCountsFramesNotBeats) {

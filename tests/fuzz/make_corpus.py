@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the fuzzers' seed corpus: save files as the game writes them, damaged variants of
-them, and map files in the forms the map reader meets. Run from anywhere; rewrites corpus/.
+them, map files in the forms the map reader meets, and small MIDI files, whole and broken, with
+every kind of event the MIDI reader tells apart. Run from anywhere; rewrites corpus/.
 
 Seeds named valid-* must load, damaged-* must be refused (tests/save/corpus_test.cpp checks)."""
 
@@ -106,6 +107,90 @@ def main():
     (corpus / "code-23.rpg").write_text(",".join(["23"] + [str(v) for row in rows for v in row][1:]))
     (corpus / "empty-values.rpg").write_text(",,\n" * 300)
     (corpus / "cr-line-ends.rpg").write_bytes("".join(",".join(map(str, row)) + "\r" for row in rows).encode())
+
+    write_midi_corpus(HERE / "corpus" / "midi")
+
+
+def vlq(v):
+    out = [v & 0x7F]
+    while v > 0x7F:
+        v >>= 7
+        out.append(0x80 | (v & 0x7F))
+    return bytes(reversed(out))
+
+
+def meta(delta, kind, data):
+    return vlq(delta) + bytes([0xFF, kind]) + vlq(len(data)) + data
+
+
+def tempo(delta, us):
+    return meta(delta, 0x51, us.to_bytes(3, "big"))
+
+
+def end_of_track(delta=0):
+    return meta(delta, 0x2F, b"")
+
+
+def level(text):
+    """The game's sequencer-specific event: the non-commercial maker 7D, then "level <soundfont> <dB>"."""
+    return meta(0, 0x7F, b"\x7d" + text.encode())
+
+
+def midi(fmt, division, tracks, count=None, header=b""):
+    data = b"MThd" + (6 + len(header)).to_bytes(4, "big") + fmt.to_bytes(2, "big")
+    data += (len(tracks) if count is None else count).to_bytes(2, "big") + division.to_bytes(2, "big") + header
+    for track in tracks:
+        data += b"MTrk" + len(track).to_bytes(4, "big") + track
+    return data
+
+
+def smpte(fps, ticks_per_frame):
+    return (0x100 - fps) << 8 | ticks_per_frame
+
+
+def write_midi_corpus(corpus):
+    corpus.mkdir(parents=True, exist_ok=True)
+    notes = (b"\x00\xc0\x49"  # program change: one data byte
+             b"\x00\x90\x3c\x64"  # note on
+             b"\x83\x60\x40\x64"  # 480 later, running status: another note on
+             b"\x00\xb0\x07\x50\x00\x0b\x7f"  # two controllers, the second by running status
+             b"\x00\xe0\x00\x40"  # pitch bend
+             b"\x00\xd0\x30"  # channel pressure
+             b"\x8e\x00\x80\x3c\x00\x00\x40\x00")  # 1792 later note off, running status
+    sysex = b"\x00\xf0\x05\x7e\x7f\x09\x01\xf7" + b"\x00\xf7\x02\xf3\x01"  # a sysex, an escape
+    conductor = (meta(0, 0x03, b"Conductor") + meta(0, 0x58, b"\x04\x02\x18\x08") + tempo(0, 500000)
+                 + level("level FluidR3_GM.sf2 +4.9") + tempo(480, 1000000) + tempo(960, 428571) + end_of_track())
+    files = {
+        "format0.mid": midi(0, 480, [tempo(0, 600000) + notes + sysex + end_of_track(96)]),
+        "format1-conductor.mid": midi(1, 480, [conductor, notes + sysex + end_of_track(), notes + end_of_track(7)]),
+        "format2.mid": midi(2, 96, [tempo(0, 400000) + notes + end_of_track(), tempo(10, 700000) + end_of_track()]),
+        "smpte-25-frames.mid": midi(0, smpte(25, 40), [tempo(0, 250000) + notes + end_of_track(2500)]),
+        "smpte-29.97-frames.mid": midi(1, smpte(29, 80), [end_of_track(100), notes + end_of_track()]),
+        "no-tempo.mid": midi(0, 96, [notes + end_of_track(96 * 3)]),
+        "first-tempo-late.mid": midi(1, 120, [tempo(960, 300000) + tempo(0, 0) + end_of_track(),
+                                              tempo(480, 800000) + notes + end_of_track()]),
+        "long-deltas.mid": midi(0, 32767, [tempo(0x0FFFFFFF, 0xFFFFFF) + tempo(0x0FFFFFFF, 1)
+                                           + end_of_track(0x0FFFFFFF)]),
+        "levels.mid": midi(0, 480, [level("level FluidR3_GM.sf2 -0.6") + level("level My Font.sf2 2")
+                                    + level("level TimGM6mb.sf2 40") + level("level A.sf2 nan")
+                                    + level("level B.sf2 +90") + level("level  +3") + level("level C.sf2 4.9dB")
+                                    + meta(0, 0x7F, b"\x43level D.sf2 1") + meta(0, 0x01, b"\x7dlevel E.sf2 1")
+                                    + tempo(0, 500000) + end_of_track(480)]),
+        "unknown-chunk-and-long-header.mid": midi(1, 240, [], count=2, header=b"\x00\x00")
+        + b"XFIH\x00\x00\x00\x03abc" + b"MTrk" + (4).to_bytes(4, "big") + end_of_track()
+        + b"MTrk" + (7).to_bytes(4, "big") + notes[:7],  # a track without its end mark
+        "broken-cut-short.mid": midi(0, 480, [tempo(0, 500000) + notes + end_of_track()])[:-5],
+        "broken-missing-track.mid": midi(1, 480, [conductor], count=2),
+        "broken-running-status-first.mid": midi(0, 480, [b"\x00\x3c\x64" + end_of_track()]),
+        "broken-five-byte-delta.mid": midi(0, 480, [b"\x81\x81\x81\x81\x01\xff\x2f\x00"]),
+        "broken-meta-overrun.mid": midi(0, 480, [b"\x00\xff\x01\x7f\x61"]),
+        "broken-system-message.mid": midi(0, 480, [b"\x00\xf2\x00\x00" + end_of_track()]),
+        "broken-zero-division.mid": midi(0, 0, [end_of_track()]),
+        "broken-format-3.mid": midi(3, 480, [end_of_track()]),
+        "broken-riff.mid": b"RIFF\x00\x00\x00\x06\x00\x00\x00\x01\x01\xe0",
+    }
+    for name, data in files.items():
+        (corpus / name).write_bytes(data)
 
 
 if __name__ == "__main__":
