@@ -1,57 +1,52 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "audio/device_keeper.h"
+
 namespace tq {
 
 class Mixer;
+class WaveFile;
 
-/// Where the mixed sound goes, a period at a time, from the output's own thread.
-class Sink {
- public:
-  virtual ~Sink() = default;
-  /// Frames a write takes: about 12 ms.
-  virtual size_t period() const = 0;
-  /// Gets ready to play after a stop (or at first).
-  virtual void start() = 0;
-  /// Plays one period of 16-bit stereo frames; waits as a sound card does until it can take it.
-  virtual void write(const int16_t* frames, size_t count) = 0;
-  /// Lets what was written play out, then stops until the next start.
-  virtual void stop() = 0;
-  virtual std::string name() const = 0;
-};
-
-/// The sound card, fed by a thread of its own from the mixer. Made paused: while paused the thread
-/// waits without a timeout and the card is stopped, so a silent game costs nothing.
+/// The game's way out to the speakers. A thread of its own keeps the device (`DeviceKeeper`):
+/// open while the game plays, shut after a silence, closed and stood in for when it dies. While
+/// there is no device it mixes at the card's pace into nothing, so that sounds and music still
+/// end when they would. Made paused: while paused and shut the thread waits without a timeout,
+/// so a silent game costs nothing.
 class AudioOutput {
  public:
   /// The output the environment names in TAPQUEST_AUDIO_OUTPUT: "null" (mixed in real time into
   /// nothing, as a card would take it: tests and measurements), "wave:FILE" (the same, into a WAV
-  /// file of 16-bit stereo at 44.1 kHz), or else the ALSA device `device` ("default" when empty).
-  /// nullptr when it cannot be opened: the game then runs silently.
+  /// file of 16-bit stereo at 44.1 kHz), or else the desktop's sound server through SDL, on the
+  /// device `device` (the server's default when empty). The server need not be there yet: it is
+  /// looked for whenever the game plays. nullptr only when a wave file cannot be written.
   static std::unique_ptr<AudioOutput> Open(const std::string& device, Mixer& mixer);
   ~AudioOutput();
   AudioOutput(const AudioOutput&) = delete;
   AudioOutput& operator=(const AudioOutput&) = delete;
 
+  /// Nothing plays any more: the device is shut after a while.
   void pause();
+  /// Something plays: the device opens (or the output paces) at once.
   void resume();
-  std::string deviceName() const { return sink_->name(); }
+  std::string deviceName() const;
 
  private:
-  AudioOutput(std::unique_ptr<Sink> sink, Mixer& mixer);
+  AudioOutput(std::unique_ptr<Device> device, std::unique_ptr<WaveFile> wave, Mixer& mixer);
   void run();
 
-  std::unique_ptr<Sink> sink_;
+  std::unique_ptr<Device> device_;
+  std::unique_ptr<WaveFile> wave_;
   Mixer& mixer_;
+  DeviceKeeper keeper_;
   std::mutex mutex_;
   std::condition_variable wake_;
-  bool paused_ = true;  ///< asked for by the audio thread
+  bool paused_ = true;
   bool quit_ = false;
   std::thread thread_;
 };

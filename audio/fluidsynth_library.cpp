@@ -2,17 +2,9 @@
 
 #include <dlfcn.h>
 
+#include "audio/shared_library.h"
+
 namespace tq {
-
-namespace {
-
-template <class Function>
-bool Resolve(void* handle, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(handle, name));
-  return function != nullptr;
-}
-
-}  // namespace
 
 const FluidSynthLibrary* FluidSynthLibrary::Shared() {
   // Made once, by whichever thread asks first; never freed, as the library is never unloaded.
@@ -28,7 +20,7 @@ std::unique_ptr<FluidSynthLibrary> FluidSynthLibrary::Open(std::span<const char*
     if (!handle) continue;
     auto library = std::make_unique<FluidSynthLibrary>();
     bool complete = true;
-#define TQ_FLUIDSYNTH_RESOLVE(function) complete = Resolve(handle, #function, library->function) && complete;
+#define TQ_FLUIDSYNTH_RESOLVE(function) complete = ResolveSymbol(handle, #function, library->function) && complete;
     TQ_FLUIDSYNTH_FUNCTIONS(TQ_FLUIDSYNTH_RESOLVE)
 #undef TQ_FLUIDSYNTH_RESOLVE
     if (complete) {

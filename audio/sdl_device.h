@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "audio/device_keeper.h"
+
+namespace tq {
+
+class Mixer;
+struct SdlLibrary;
+
+/// The desktop's sound server through SDL2's audio (PipeWire, PulseAudio or ALSA, whichever
+/// answers): 16-bit stereo at the mixer's rate in small periods, pulled from the mixer by SDL's
+/// own thread. SDL2 is loaded at the first open (`SdlLibrary`); SDL is started at the first open and started again
+/// after a failure or a loss, so that a server which appears or comes back later is found.
+class SdlDevice final : public Device {
+ public:
+  /// Frames a pull asks for: 2.9 ms at 44.1 kHz, so a blow follows its key at once (a cue reaches
+  /// the sink in about 9 ms through PipeWire, 5 through PulseAudio; 256 frames gave 13 and 7).
+  static constexpr int kPeriod = 128;
+
+  /// `name` is the device SDL should open; empty = the server's default.
+  SdlDevice(Mixer& mixer, std::string name);
+  ~SdlDevice() override;
+  bool open() override;
+  void close(bool failed) override;
+  bool lost() override;
+  uint64_t taken() const override { return taken_.load(std::memory_order_relaxed); }
+  std::string name() const override;
+
+ private:
+  static void Pull(void* self, uint8_t* out, int bytes);
+  bool tryOpen();
+  void stopSdl();
+
+  Mixer& mixer_;
+  const SdlLibrary* sdl_ = nullptr;  ///< opened at the first open
+  std::string name_;
+  std::string driver_;
+  bool sdlStarted_ = false;
+  bool fresh_ = true;  ///< SDL was (re)started for this open: no second try
+  uint32_t id_ = 0;
+  std::atomic<uint64_t> taken_{0};
+};
+
+}  // namespace tq
