@@ -44,7 +44,7 @@ bool SdlDevice::tryOpen() {
   want.freq = Mixer::kRate;
   want.format = AUDIO_S16SYS;
   want.channels = 2;
-  want.samples = kPeriod;
+  want.samples = static_cast<Uint16>(driver_ == "pipewire" ? kPipeWirePeriod : kPeriod);
   want.callback = &SdlDevice::Pull;
   want.userdata = this;
   SDL_AudioSpec have{};

@@ -17,9 +17,12 @@ struct SdlLibrary;
 /// after a failure or a loss, so that a server which appears or comes back later is found.
 class SdlDevice final : public Device {
  public:
-  /// Frames a pull asks for: 2.9 ms at 44.1 kHz, so a blow follows its key at once (a cue reaches
-  /// the sink in about 9 ms through PipeWire, 5 through PulseAudio; 256 frames gave 13 and 7).
-  static constexpr int kPeriod = 128;
+  /// Frames a pull asks for, so that a blow follows its key at once. PipeWire wakes its graph at
+  /// the pace its streams ask for: 2.9 ms at 44.1 kHz puts a cue at the sink in about 9 ms (p95
+  /// 13). PulseAudio's own timing needs more in hand: 128 frames left gaps of silence as a stream
+  /// started, 384 (8.7 ms) none, with a cue at the sink in about 10 ms (p95 15).
+  static constexpr int kPipeWirePeriod = 128;
+  static constexpr int kPeriod = 384;
 
   /// `name` is the device SDL should open; empty = the server's default.
   SdlDevice(Mixer& mixer, std::string name);

@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
   // Let the device mix out what it was handed last before it closes.
   std::this_thread::sleep_for(std::chrono::milliseconds(250));
   media->send(element, tq::MediaCommand::Stop);
+  // And what the sound server holds, before the output closes with the process.
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
   std::printf("%s %lld ms\n", name.c_str(), static_cast<long long>(until));
   return 0;
 }
