@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/input_door.h"
 #include "core/key_dispatch.h"
 #include "core/pause.h"
 #include "presentation/sound.h"
@@ -84,9 +85,9 @@ Form1::Form1(Game& game, Recorder* recorder, QSettings* store, QWidget* parent)
   nameEntry_->hide();
   connect(nameEntry_, &QLineEdit::textEdited, this, [this](const QString& t) {
     game_.timers.advanceTo(game_, gameNow());
-    game_.screen.Text1.text = t.toStdString();
-    record("text Text1 " + game_.screen.Text1.text);
-    game_.events.change(game_, "Text1");
+    const std::string text = t.toStdString();
+    record("text Text1 " + text);
+    door::EnterText(game_, "Text1", text);
     afterEvent();
   });
   qApp->installEventFilter(this);
@@ -226,7 +227,7 @@ void Form1::onKey(int vk) {
   // Ticks that fell due before the key are run first, so the key sees the state it was pressed on.
   game_.timers.advanceTo(game_, gameNow());
   record("key " + std::to_string(vk));
-  KeyDown(game_, vk);
+  door::Key(game_, vk);
   afterEvent(true);
 }
 
@@ -256,7 +257,7 @@ bool Form1::event(QEvent* e) {
     // Leaving the window pauses the game: no blow lands while the player is elsewhere.
     game_.timers.advanceTo(game_, gameNow());
     record("pause");
-    Pause(game_);
+    door::FocusLost(game_);
     afterEvent();
   }
   if (e->type() == QEvent::ToolTip) {
@@ -294,7 +295,7 @@ void Form1::wheelEvent(QWheelEvent* we) {
   wheelPartial_ %= 120;
   if (!e || notches == 0) return;
   game_.timers.advanceTo(game_, gameNow());
-  if (!game_.events.wheel(game_, e->name, notches)) return;
+  if (door::Wheel(game_, e->name, notches) != InputOutcome::Done) return;
   record("wheel " + e->name + " " + std::to_string(notches));
   rememberSettings();
   afterEvent();
@@ -547,7 +548,7 @@ void Form1::drawElement(QPainter& p, const Element& e) {
       p.fillRect(r, e.enabled ? QColor(255, 255, 255) : QColor(236, 236, 236));
       bevel(p, r, true);
       p.setFont(font(e));
-      const double rowH = e.fontSize * 20.0 * 1.35;
+      const double rowH = e.rowHeight();
       for (size_t i = 0; i < e.items.size(); ++i) {
         QRectF row(r.left() + 30, r.top() + 30 + i * rowH, r.width() - 60, rowH);
         if (row.bottom() > r.bottom()) break;
@@ -675,47 +676,42 @@ Element* Form1::elementAt(QPointF t, bool forDrop) {
 void Form1::mousePressEvent(QMouseEvent* me) {
   if (me->button() != Qt::LeftButton) return;
   game_.timers.advanceTo(game_, gameNow());
-  // Any press, on an element or not, sends a notice away.
-  game_.events.input(game_);
-  if (Paused(game_)) {
-    record("resume");
-    Resume(game_);
-    afterEvent();
-    return;
-  }
-  QPointF t = toTwips(me->position());
+  // The pointer becomes one call of the door: a press on nothing still sends a notice away and
+  // resumes a paused game; a list's row or a scroll bar's value is worked out here, in range.
+  const QPointF t = toTwips(me->position());
   Element* e = elementAt(t);
-  if (!e || !e->enabled) {
-    afterEvent();
-    return;
+  std::string call = "click " + (e ? e->name : std::string());
+  InputOutcome outcome;
+  if (e && e->enabled && e->draggable) {
+    call.clear();
+    outcome = door::Grab(game_, e->name);
+    if (outcome == InputOutcome::Done) {
+      dragging_ = e;
+      dragAt_ = t;
+    }
+  } else if (e && e->enabled && e->kind == ElementKind::ListBox && !Paused(game_)) {
+    const int row = static_cast<int>((t.y() - e->absTop() - 30) / e->rowHeight());
+    const bool onRow = row >= 0 && row < static_cast<int>(e->items.size());
+    call = onRow ? "select " + e->name + " " + std::to_string(row) : std::string();
+    outcome = onRow ? door::SelectRow(game_, e->name, row) : door::Click(game_, "");
+  } else if (e && e->enabled && e->kind == ElementKind::ScrollBar && !Paused(game_)) {
+    const int value = scrollValueAt(*e, t);
+    call = "scroll " + e->name + " " + std::to_string(value);
+    outcome = door::Scroll(game_, e->name, value);
+  } else {
+    if (!e || !e->enabled) call.clear();
+    outcome = door::Click(game_, e && e->enabled ? e->name : std::string());
   }
-  if (e->draggable) {
-    dragging_ = e;
-    dragAt_ = t;
-    afterEvent();
-    return;
-  }
-  if (e->kind == ElementKind::ListBox) {
-    const double rowH = e->fontSize * 20.0 * 1.35;
-    int row = static_cast<int>((t.y() - e->absTop() - 30) / rowH);
-    if (row < 0 || row >= static_cast<int>(e->items.size())) return;
-    e->selected = row;
-    record("select " + e->name + " " + std::to_string(row));
-    game_.events.click(game_, e->name);
-    afterEvent();
-    return;
-  } else if (e->kind == ElementKind::ScrollBar) {
-    double frac = (t.x() - e->absLeft()) / std::max(1, e->width);
-    e->value = std::clamp(e->minimum + static_cast<int>(std::lround(frac * (e->maximum - e->minimum))), e->minimum,
-                          e->maximum);
-    record("scroll " + e->name + " " + std::to_string(e->value));
-    game_.events.change(game_, e->name);
-    afterEvent();
-    return;
-  }
-  record("click " + e->name);
-  game_.events.click(game_, e->name);
+  if (outcome == InputOutcome::Resumed)
+    record("resume");
+  else if (!call.empty())
+    record(call);
   afterEvent();
+}
+
+int Form1::scrollValueAt(const Element& e, QPointF t) const {
+  const double frac = (t.x() - e.absLeft()) / std::max(1, e.width);
+  return std::clamp(e.minimum + static_cast<int>(std::lround(frac * (e.maximum - e.minimum))), e.minimum, e.maximum);
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* me) {
@@ -728,14 +724,12 @@ void Form1::mouseMoveEvent(QMouseEvent* me) {
   game_.timers.advanceTo(game_, gameNow());
   Element* e = elementAt(t);
   if (e && e->kind == ElementKind::ScrollBar && (me->buttons() & Qt::LeftButton) && e->enabled) {
-    double frac = (t.x() - e->absLeft()) / std::max(1, e->width);
-    e->value = std::clamp(e->minimum + static_cast<int>(std::lround(frac * (e->maximum - e->minimum))), e->minimum,
-                          e->maximum);
-    record("scroll " + e->name + " " + std::to_string(e->value));
-    game_.events.change(game_, e->name);
+    const int value = scrollValueAt(*e, t);
+    record("scroll " + e->name + " " + std::to_string(value));
+    door::Scroll(game_, e->name, value);
   }
   record("move " + (e ? e->name : std::string("Form1")));
-  game_.events.mouseMove(game_, e ? e->name : "Form1");
+  door::PointerMove(game_, e ? e->name : "Form1");
   afterEvent();
 }
 
@@ -747,7 +741,7 @@ void Form1::mouseReleaseEvent(QMouseEvent* me) {
   Element* target = elementAt(toTwips(me->position()), true);
   if (target && target != source) {
     record("drag " + source->name + " " + target->name);
-    game_.events.dragDrop(game_, target->name, source->name);
+    door::Drag(game_, source->name, target->name);
   }
   afterEvent();
 }

@@ -70,6 +70,8 @@ class Form1 : public QWidget {
   QPointF toTwips(QPointF px) const;
   QRectF toPixels(const Element& e) const;
   Element* elementAt(QPointF twips, bool forDrop = false);
+  /// The value of a scroll bar at a point of it, held in its range.
+  int scrollValueAt(const Element& e, QPointF twips) const;
   /// The map's cells that meet `dirty` (scene rectangles to repaint).
   void drawMap(QPainter& p, const std::vector<QRectF>& dirty);
   void drawElement(QPainter& p, const Element& e);

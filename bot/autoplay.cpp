@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/game.h"
+#include "core/input_door.h"
 #include "core/key_dispatch.h"
 #include "core/pause.h"
 
@@ -49,13 +50,13 @@ int64_t Autoplay::keyGap() const { return std::max<int64_t>(1, static_cast<int64
 void Autoplay::wait(int64_t ms) { game_.advanceBy(ms); }
 
 void Autoplay::key(int code) {
-  KeyDown(game_, code);
+  door::Key(game_, code);
   if (cfg_.afterInput) cfg_.afterInput();
 }
 
 void Autoplay::click(const std::string& name) {
-  if (Paused(game_)) Resume(game_);
-  game_.events.click(game_, name);
+  // The bot means its clicks: one that only resumed a paused game is made again.
+  if (door::Click(game_, name) == InputOutcome::Resumed) door::Click(game_, name);
   if (cfg_.afterInput) cfg_.afterInput();
 }
 
@@ -229,12 +230,10 @@ void Autoplay::noteFightStart() {
 }
 
 void Autoplay::createHero() {
-  Screen& s = game_.screen;
-  s.Text1.text = "Botulin";
-  game_.events.change(game_, "Text1");
-  game_.events.dragDrop(game_, "Label4(0)", "Label3(2)");  // +3 strength
-  game_.events.dragDrop(game_, "Label4(1)", "Label3(1)");  // +2 endurance
-  game_.events.dragDrop(game_, "Label4(2)", "Label3(0)");  // +1 intelligence
+  door::EnterText(game_, "Text1", "Botulin");
+  door::Drag(game_, "Label3(2)", "Label4(0)");  // +3 strength
+  door::Drag(game_, "Label3(1)", "Label4(1)");  // +2 endurance
+  door::Drag(game_, "Label3(0)", "Label4(2)");  // +1 intelligence
   click("Image2(1)");
   wait(500);
   click("Command4");
@@ -244,9 +243,9 @@ void Autoplay::spendLevelUp() {
   // Alternate the big point between strength and endurance; intelligence takes the small one.
   const int level = parseNumber(game_.screen.Label6[8].caption, 1);
   const bool strengthFirst = level % 2 == 0;
-  game_.events.dragDrop(game_, strengthFirst ? "Label4(0)" : "Label4(1)", "Label3(2)");
-  game_.events.dragDrop(game_, strengthFirst ? "Label4(1)" : "Label4(0)", "Label3(1)");
-  game_.events.dragDrop(game_, "Label4(2)", "Label3(0)");
+  door::Drag(game_, "Label3(2)", strengthFirst ? "Label4(0)" : "Label4(1)");
+  door::Drag(game_, "Label3(1)", strengthFirst ? "Label4(1)" : "Label4(0)");
+  door::Drag(game_, "Label3(0)", "Label4(2)");
   wait(300);
   click("Command5");
 }
@@ -256,8 +255,7 @@ void Autoplay::chooseAbility() {
   // Missile and fireball first (they strike from afar), then the passive ones.
   for (int row : {1, 2, 0, 7, 6, 5, 8, 9, 10, 3, 4}) {
     if (row >= static_cast<int>(s.List3.items.size())) continue;
-    s.List3.selected = row;
-    game_.events.click(game_, "List3");
+    door::SelectRow(game_, "List3", row);
     if (s.Image12.visible) continue;  // owned already
     click("Command17");
     if (!s.Frame19.shown()) return;
@@ -269,7 +267,7 @@ void Autoplay::shop() {
   Screen& s = game_.screen;
   auto gold = [&] { return parseNumber(s.Label9.caption); };
   // The offer: buy it when it beats what that slot holds.
-  game_.events.mouseMove(game_, "Image11(2)");
+  door::PointerMove(game_, "Image11(2)");
   const std::string offer = s.Label50.caption;
   const int offerBonus = parseNumber(offer);
   int slot = -1;

@@ -70,6 +70,8 @@ struct Element {
   FillStyle fill = FillStyle::Solid;
   Rgb borderColor{0, 0, 0};
 
+  /// The height of a list box's row in twips: a line of its font with its leading.
+  double rowHeight() const { return fontSize * 20.0 * 1.35; }
   /// Absolute left/top in the window: own position plus every enclosing panel's.
   int absLeft() const { return left + (parent ? parent->absLeft() : 0); }
   int absTop() const { return top + (parent ? parent->absTop() : 0); }

@@ -43,6 +43,10 @@ bool Events::change(Game& g, const std::string& name) const {
 
 bool Events::dragDrop(Game& g, const std::string& target, const std::string& source) const {
   input(g);
+  return fireDragDrop(g, target, source);
+}
+
+bool Events::fireDragDrop(Game& g, const std::string& target, const std::string& source) const {
   if (!reachable(g, source, true) || !reachable(g, target, false)) return false;
   auto [base, index] = SplitElementName(target);
   auto it = drop_.find(base);

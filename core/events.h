@@ -42,6 +42,12 @@ class Events {
 
   bool hasClick(const std::string& name) const;
 
+  /// The same as click, change and dragDrop without running the `onAnyInput` handlers first: for
+  /// the input door, which runs them once itself before it looks at the element.
+  bool fireClick(Game& g, const std::string& name) const { return run(click_, g, name, true); }
+  bool fireChange(Game& g, const std::string& name) const { return run(change_, g, name, true); }
+  bool fireDragDrop(Game& g, const std::string& target, const std::string& source) const;
+
  private:
   static bool run(const std::map<std::string, Handler>& m, Game& g, const std::string& name, bool needEnabled);
   std::map<std::string, Handler> click_, move_, change_;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "bot/autoplay.h"
+#include "core/input_door.h"
 #include "core/key_dispatch.h"
 #include "core/pause.h"
 #include "core/startup.h"
@@ -202,22 +203,16 @@ void Runner::execute(const std::string& rawLine) {
   if (cmd == "key") {
     int code = parseKey(rest);
     if (code < 0) throw RunnerError("unknown key: '" + rest + "'");
-    KeyDown(g, code);
+    door::Key(g, code);
   } else if (cmd == "type") {
     if (rest.empty()) throw RunnerError("type needs letters");
     for (char c : rest) {
       if (c < 'A' || c > 'Z') throw RunnerError(std::string("type takes capital letters A..Z, not '") + c + "'");
     }
-    for (char c : rest) KeyDown(g, c);
+    for (char c : rest) door::Key(g, c);
   } else if (cmd == "click") {
     needElement(g, rest);
-    // A click during the pause only resumes, as in the window (a notice gives way to it all the same).
-    if (Paused(g)) {
-      g.events.input(g);
-      Resume(g);
-    } else {
-      g.events.click(g, rest);
-    }
+    door::Click(g, rest);
   } else if (cmd == "autoplay" || cmd == "autofight") {
     std::string afterWpm, minutesText;
     std::string wpmText = firstWord(rest, afterWpm);
@@ -244,28 +239,27 @@ void Runner::execute(const std::string& rawLine) {
       out_ << json{{"won", won}, {"time", g.timers.now()}, {"keys", bot.report().keys}}.dump() << std::endl;
     }
   } else if (cmd == "pause") {
-    Pause(g);
+    door::FocusLost(g);
   } else if (cmd == "resume") {
     Resume(g);
   } else if (cmd == "move") {
     needElement(g, rest);
-    g.events.mouseMove(g, rest);
+    door::PointerMove(g, rest);
   } else if (cmd == "select") {
     std::string rowText;
     std::string name = firstWord(rest, rowText);
     Element& e = needElement(g, name);
     if (e.kind != ElementKind::ListBox) throw RunnerError("not a list: " + name);
     long long row = needInt(rowText, "a row");
-    if (row < 0 || row >= static_cast<long long>(e.items.size()))
+    if (row < 0 || row >= static_cast<long long>(e.items.size()) ||
+        door::SelectRow(g, name, static_cast<int>(row)) == InputOutcome::OutOfRange)
       throw RunnerError("row " + rowText + " is not in " + name);
-    e.selected = static_cast<int>(row);
-    g.events.click(g, name);
   } else if (cmd == "drag") {
     std::string target;
     std::string source = firstWord(rest, target);
     needElement(g, source);
     needElement(g, target);
-    g.events.dragDrop(g, target, source);
+    door::Drag(g, source, target);
   } else if (cmd == "text") {
     std::string value;
     std::string name = firstWord(rest, value);
@@ -276,24 +270,22 @@ void Runner::execute(const std::string& rawLine) {
     std::string raw = rawLine.substr(at + name.size());
     if (!raw.empty() && (raw[0] == ' ' || raw[0] == '\t')) raw.erase(0, 1);
     while (!raw.empty() && (raw.back() == '\r' || raw.back() == '\n')) raw.pop_back();
-    e.text = raw;
-    g.events.change(g, name);
+    door::EnterText(g, name, raw);
   } else if (cmd == "scroll") {
     std::string valueText;
     std::string name = firstWord(rest, valueText);
     Element& e = needElement(g, name);
     if (e.kind != ElementKind::ScrollBar) throw RunnerError("not a scroll bar: " + name);
     long long v = needInt(valueText, "a scroll value");
-    if (v < e.minimum || v > e.maximum) throw RunnerError("scroll value out of range: " + valueText);
-    e.value = static_cast<int>(v);
-    g.events.change(g, name);
+    if (v < e.minimum || v > e.maximum || door::Scroll(g, name, static_cast<int>(v)) == InputOutcome::OutOfRange)
+      throw RunnerError("scroll value out of range: " + valueText);
   } else if (cmd == "wheel") {
     std::string notchesText;
     std::string name = firstWord(rest, notchesText);
     needElement(g, name);
     long long notches = needInt(notchesText, "a number of wheel notches");
     if (notches < -100 || notches > 100) throw RunnerError("too many wheel notches: " + notchesText);
-    g.events.wheel(g, name, static_cast<int>(notches));
+    door::Wheel(g, name, static_cast<int>(notches));
   } else if (cmd == "volume") {
     std::string percentText;
     std::string which = firstWord(rest, percentText);
