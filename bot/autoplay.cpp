@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sstream>
+#include <nlohmann/json.hpp>
 
 #include "core/game.h"
 #include "core/input_door.h"
@@ -31,16 +31,22 @@ int parseNumber(const std::string& s, int fallback = 0) {
 }  // namespace
 
 std::string BotReport::json() const {
-  std::ostringstream o;
-  o << "{\"finished\":" << (finished ? "true" : "false") << ",\"stoppedBecause\":\"" << stoppedBecause
-    << "\",\"totalMs\":" << totalMs << ",\"keys\":" << keys << ",\"chapters\":[";
-  for (size_t i = 0; i < chapters.size(); ++i) {
-    const ChapterReport& c = chapters[i];
-    o << (i ? "," : "") << "{\"chapter\":" << c.chapter << ",\"timeMs\":" << c.timeMs << ",\"level\":" << c.level
-      << ",\"fights\":" << c.fights << ",\"deaths\":" << c.deaths << ",\"retries\":" << c.retries << "}";
+  // In the order the fields are declared, as the runner has always printed them.
+  nlohmann::ordered_json chapterList = nlohmann::ordered_json::array();
+  for (const ChapterReport& c : chapters) {
+    chapterList.push_back({{"chapter", c.chapter},
+                           {"timeMs", c.timeMs},
+                           {"level", c.level},
+                           {"fights", c.fights},
+                           {"deaths", c.deaths},
+                           {"retries", c.retries}});
   }
-  o << "]}";
-  return o.str();
+  return nlohmann::ordered_json{{"finished", finished},
+                                {"stoppedBecause", stoppedBecause},
+                                {"totalMs", totalMs},
+                                {"keys", keys},
+                                {"chapters", chapterList}}
+      .dump();
 }
 
 Autoplay::Autoplay(Game& game, BotConfig config) : game_(game), cfg_(config), rng_(config.seed) {}

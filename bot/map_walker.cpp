@@ -6,12 +6,11 @@
 #include "bot/autoplay.h"
 #include "core/game.h"
 #include "core/key_dispatch.h"
+#include "world/tile_codes.h"
 
 namespace tq {
 
 namespace {
-
-bool isMonster(int code) { return code >= 15 && code <= 18; }
 
 int parseLevel(const std::string& s) {
   int v = 0;
@@ -35,7 +34,8 @@ bool Autoplay::seen(int cell) const { return cell >= 0 && cell < kMapCells && !g
 int Autoplay::shownCode(int cell) const { return game_.state.map.picture[cell]; }
 
 bool Autoplay::walkable(int code) const {
-  return code == 0 || code == 1 || code == 10 || code == 11 || code == 12 || code == 20 || code == 21 || code == 22;
+  // What the hero steps onto: neither a wall nor a tree, nor anyone a step towards would meet.
+  return !IsBlockingTile(code) && !IsMonsterTile(code) && code != tile::kMerchant && code != tile::kCharacter;
 }
 
 std::vector<int> Autoplay::pathTo(int from, const std::set<int>& goals, bool throughMonsters,
@@ -59,7 +59,7 @@ std::vector<int> Autoplay::pathTo(int from, const std::set<int>& goals, bool thr
       const int n = c + d;
       if (n < 0 || n >= kMapCells || prev[n] != -2 || !seen(n)) continue;
       const int code = shownCode(n);
-      if (!walkable(code) && !(throughMonsters && isMonster(code))) continue;
+      if (!walkable(code) && !(throughMonsters && IsMonsterTile(code))) continue;
       // A step next to a monster starts its fight: only a goal may be such a cell.
       if (avoid.count(n) && !goals.count(n)) continue;
       prev[n] = c;
@@ -123,13 +123,13 @@ void Autoplay::walk() {
   for (int c = 0; c < kMapCells; ++c) {
     if (!seen(c)) continue;
     const int code = shownCode(c);
-    if (code == 19) {
+    if (code == tile::kCharacter) {
       auto it = talkedAtLevel_.find(c);
       (it != talkedAtLevel_.end() && it->second >= level ? stalePeople : people).insert(c);
-    } else if (code == 14) {
+    } else if (code == tile::kMerchant) {
       merchants.insert(c);
-    } else if (isMonster(code)) {
-      bool late = nextTo(c, 19) || formerPeople_.count(c - 1) || formerPeople_.count(c + 1) ||
+    } else if (IsMonsterTile(code)) {
+      bool late = nextTo(c, tile::kCharacter) || formerPeople_.count(c - 1) || formerPeople_.count(c + 1) ||
                   formerPeople_.count(c - kMapColumns) || formerPeople_.count(c + kMapColumns);
       (late ? lateMonsters : monsters).insert(c);
     } else if (walkable(code)) {
@@ -195,7 +195,7 @@ void Autoplay::walk() {
       if (path.size() == 1) {
         const int target = goalOf[hero];
         if (!adjacent) continue;  // standing on a frontier cell already: try the next goal kind
-        if (shownCode(target) == 19) {
+        if (shownCode(target) == tile::kCharacter) {
           talkedAtLevel_[target] = level;
           formerPeople_.insert(target);
         }
@@ -213,7 +213,7 @@ void Autoplay::walk() {
   // Nothing left to reach: monsters the search could only reach through other monsters.
   std::set<int> any;
   for (int c = 0; c < kMapCells; ++c)
-    if (seen(c) && isMonster(shownCode(c))) any.insert(c);
+    if (seen(c) && IsMonsterTile(shownCode(c))) any.insert(c);
   std::vector<int> path = pathTo(hero, any, true);
   if (path.size() >= 2) {
     stepToward(hero, path[1]);
