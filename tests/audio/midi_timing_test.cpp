@@ -11,46 +11,39 @@
 
 #include "audio/midi_file.h"
 #include "core/media.h"
+#include "tests/support/midi_bytes.h"
 
 namespace tq {
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using Bytes = MidiBytes;
 
 void Append(Bytes& b, std::initializer_list<int> v) {
   for (int x : v) b.push_back(static_cast<uint8_t>(x));
 }
-void Be(Bytes& b, uint32_t v, int n) {
-  for (int i = n - 1; i >= 0; --i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-void Vlq(Bytes& b, uint32_t v) {
-  Bytes rev{static_cast<uint8_t>(v & 0x7F)};
-  while (v >>= 7) rev.push_back(static_cast<uint8_t>(0x80 | (v & 0x7F)));
-  b.insert(b.end(), rev.rbegin(), rev.rend());
-}
 Bytes Tempo(uint32_t delta, uint32_t us) {
   Bytes e;
-  Vlq(e, delta);
+  AppendVariableLength(e, delta);
   Append(e, {0xFF, 0x51, 0x03});
-  Be(e, us, 3);
+  AppendBigEndian(e, us, 3);
   return e;
 }
 Bytes EndOfTrack(uint32_t delta) {
   Bytes e;
-  Vlq(e, delta);
+  AppendVariableLength(e, delta);
   Append(e, {0xFF, 0x2F, 0x00});
   return e;
 }
 Bytes File(uint16_t format, uint16_t division, const std::vector<Bytes>& tracks) {
   Bytes b{'M', 'T', 'h', 'd'};
-  Be(b, 6, 4);
-  Be(b, format, 2);
-  Be(b, static_cast<uint32_t>(tracks.size()), 2);
-  Be(b, division, 2);
+  AppendBigEndian(b, 6, 4);
+  AppendBigEndian(b, format, 2);
+  AppendBigEndian(b, static_cast<uint32_t>(tracks.size()), 2);
+  AppendBigEndian(b, division, 2);
   for (const Bytes& t : tracks) {
     Append(b, {'M', 'T', 'r', 'k'});
-    Be(b, static_cast<uint32_t>(t.size()), 4);
+    AppendBigEndian(b, static_cast<uint32_t>(t.size()), 4);
     b.insert(b.end(), t.begin(), t.end());
   }
   return b;
@@ -133,7 +126,7 @@ TEST(MidiTiming, RefusesWhatIsNotAWholeMidiFile) {
 
 Bytes Meta(int type, const std::string& data) {
   Bytes e{0x00, 0xFF, static_cast<uint8_t>(type)};
-  Vlq(e, static_cast<uint32_t>(data.size()));
+  AppendVariableLength(e, static_cast<uint32_t>(data.size()));
   e.insert(e.end(), data.begin(), data.end());
   return e;
 }

@@ -10,20 +10,11 @@
 #include <vector>
 
 #include "audio/midi_file.h"
+#include "tests/support/midi_bytes.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-void Be(Bytes& b, uint32_t v, int n) {
-  for (int i = n - 1; i >= 0; --i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-void Vlq(Bytes& b, uint32_t v) {
-  Bytes rev{static_cast<uint8_t>(v & 0x7F)};
-  while (v >>= 7) rev.push_back(static_cast<uint8_t>(0x80 | (v & 0x7F)));
-  b.insert(b.end(), rev.rbegin(), rev.rend());
-}
+using Bytes = tq::MidiBytes;
 
 // The timing as a format 0 file with the given division: its levels, its tempos and its end mark.
 Bytes WriteBack(const tq::MidiTiming& t, uint8_t divisionHigh, uint8_t divisionLow) {
@@ -32,13 +23,13 @@ Bytes WriteBack(const tq::MidiTiming& t, uint8_t divisionHigh, uint8_t divisionL
   auto meta = [&](int64_t tick, uint8_t type, const std::string& data) {
     constexpr int64_t kLongestDelta = 0x0FFFFFFF;  // four bytes of seven bits
     for (; tick - at > kLongestDelta; at += kLongestDelta) {
-      Vlq(track, kLongestDelta);
+      tq::AppendVariableLength(track, kLongestDelta);
       track.insert(track.end(), {0xFF, 0x01, 0x00});  // an empty text event bridges the gap
     }
-    Vlq(track, static_cast<uint32_t>(tick - at));
+    tq::AppendVariableLength(track, static_cast<uint32_t>(tick - at));
     at = tick;
     track.insert(track.end(), {0xFF, type});
-    Vlq(track, static_cast<uint32_t>(data.size()));
+    tq::AppendVariableLength(track, static_cast<uint32_t>(data.size()));
     track.insert(track.end(), data.begin(), data.end());
   };
   for (const auto& l : t.levels) {
@@ -52,7 +43,7 @@ Bytes WriteBack(const tq::MidiTiming& t, uint8_t divisionHigh, uint8_t divisionL
   }
   meta(t.endTick, 0x2F, "");
   Bytes file{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, divisionHigh, divisionLow, 'M', 'T', 'r', 'k'};
-  Be(file, static_cast<uint32_t>(track.size()), 4);
+  tq::AppendBigEndian(file, static_cast<uint32_t>(track.size()), 4);
   file.insert(file.end(), track.begin(), track.end());
   return file;
 }
