@@ -2,6 +2,7 @@
 // goes, dies silently or says it is gone, while the game plays and falls silent at random. The
 // keeper is stepped as the output's thread steps it: at its planned wake-up, every paced period, or
 // when the game's wish changes.
+#ifdef TQ_HAVE_AUDIO
 #include "audio/device_keeper.h"
 
 #include <gtest/gtest.h>
@@ -163,3 +164,4 @@ TEST(DeviceKeeper, FirstSoundAfterASilenceOpensAtOnceAndAShutKeeperClosesItsDevi
 }
 
 }  // namespace tq
+#endif  // TQ_HAVE_AUDIO
