@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "coach/coach.h"
 #include "core/input_door.h"
 #include "core/key_dispatch.h"
 #include "core/pause.h"
@@ -775,7 +776,7 @@ void Form1::drawChart(QPainter& p, const Element& e, const QRectF& r, const QFon
     p.drawText(QRectF(plot.right() + 60, y - 120, 540, 240), Qt::AlignLeft | Qt::AlignVCenter,
                QString::number(25 * k) + "%");
   }
-  const auto& fights = game_.coach.model.recent;
+  const auto& fights = CoachOf(game_).model.recent;
   const size_t n = fights.size();
   auto x = [&](size_t i) { return n < 2 ? plot.center().x() : plot.left() + plot.width() * i / (n - 1); };
   QPolygonF speed, accuracy;

@@ -23,6 +23,7 @@
 #ifdef TQ_HAVE_AUDIO
 #include "audio/audio_engine.h"
 #endif
+#include "coach/coach.h"
 #include "core/logging_media.h"
 #include "core/startup.h"
 #include "headless/export_stats.h"

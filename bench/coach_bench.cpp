@@ -50,7 +50,7 @@ void BM_CoachRecordKey(benchmark::State& state) {
     // then so the log keeps taking keys.
     const char letter = static_cast<char>('A' + i % 26);
     RecordFightKey(g, (i & 3) ? letter : 0, (i % 9) ? letter : 'V', i % 9 != 0);
-    if (++i % 4000 == 0) g.coach.fight.clear();
+    if (++i % 4000 == 0) CoachOf(g).fight.clear();
   }
 }
 BENCHMARK(BM_CoachRecordKey);
@@ -88,8 +88,8 @@ void BM_StatsScreenOpenOverTenThousandFights(benchmark::State& state) {
     if (!OpenStatsScreen(game)) state.SkipWithError("the screen did not open");
     CloseStatsScreen(game);
   }
-  if (game.coach.model.fights != 10000) state.SkipWithError("the history lost fights");
-  game.coach.history.close();
+  if (CoachOf(game).model.fights != 10000) state.SkipWithError("the history lost fights");
+  CoachOf(game).history.close();
   fs::remove_all(dir);
 }
 BENCHMARK(BM_StatsScreenOpenOverTenThousandFights)->Unit(benchmark::kMillisecond)->UseRealTime();

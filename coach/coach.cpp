@@ -27,7 +27,7 @@ void noteEnemies(const GameState& st, FightRecord& r) {
 }
 
 void noticeSetAside(Game& game) {
-  const std::string file = game.coach.history.setAsideName().filename().string();
+  const std::string file = CoachOf(game).history.setAsideName().filename().string();
   ShowNotice(game, FillIn(game.texts.get("coach.setAside"), "{file}", file));
 }
 
@@ -39,10 +39,15 @@ std::string FillIn(std::string text, const std::string& key, const std::string& 
   return text;
 }
 
-void OpenHistory(Game& game) { game.coach.historyWanted = true; }
+Coach& CoachOf(const Game& game) {
+  if (!game.coach) game.coach = std::make_shared<Coach>();
+  return *game.coach;
+}
+
+void OpenHistory(Game& game) { CoachOf(game).historyWanted = true; }
 
 void UseHistory(Game& game) {
-  Coach& c = game.coach;
+  Coach& c = CoachOf(game);
   if (!c.historyWanted || c.historyTried) return;
   c.historyTried = true;
   switch (c.history.open(game.files.workDir / kHistoryFile)) {
@@ -62,16 +67,16 @@ void UseHistory(Game& game) {
 
 void ReloadCoachModel(Game& game) {
   UseHistory(game);
-  if (game.coach.history.isOpen()) game.coach.model = game.coach.history.load();
+  if (CoachOf(game).history.isOpen()) CoachOf(game).model = CoachOf(game).history.load();
 }
 
 void RecordFightKey(Game& game, char expected, char pressed, bool right) {
   NoteFightKey(game, right);
-  game.coach.fight.record(expected, pressed, right, game.timers.now());
+  CoachOf(game).fight.record(expected, pressed, right, game.timers.now());
 }
 
 void FinishFight(Game& game, FightOutcome outcome) {
-  Coach& c = game.coach;
+  Coach& c = CoachOf(game);
   const GameState& st = game.state;
   FightRecord r = MakeFightRecord(c.fight);
   r.atMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -119,7 +124,7 @@ std::string FightLesson(const TextCatalogue& texts, const FightRecord& fight) {
 }
 
 std::optional<DifficultyChoice> PlayerSuggestion(const Game& game) {
-  return SuggestedDifficulty(game.coach.model, game.state.abilities[5]);
+  return SuggestedDifficulty(CoachOf(game).model, game.state.abilities[5]);
 }
 
 }  // namespace tq

@@ -25,6 +25,9 @@ struct Coach {
   bool failureShown = false;   ///< the "could not store" notice was shown this session
 };
 
+/// The game's coach, made at the first call.
+Coach& CoachOf(const Game& game);
+
 /// Keeps the history in the game folder. The window and the runner call it after start-up; the
 /// database is opened when it is first needed (`UseHistory`), so a game that only sits in its
 /// menus never loads it.

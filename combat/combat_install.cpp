@@ -3,7 +3,9 @@
 #include "combat/enemies/attack_cycle.h"
 #include "combat/enemies/end_of_combat.h"
 #include "combat/player/combat_screen.h"
+#include "combat/player/combinations.h"
 #include "core/game.h"
+#include "core/key_dispatch.h"
 #include "core/subsystems.h"
 #include "presentation/menus.h"
 #include "world/map_events.h"
@@ -97,6 +99,11 @@ void registerClicks(Events& ev) {
 }  // namespace
 
 void InstallCombat(Game& game) {
+  game.events.onKey(kFightKeys, [](Game& g, int keyCode) {
+    if (!g.state.inCombat) return false;
+    HandleCombatKey(g, keyCode);
+    return true;
+  });
   LayOutCombatScreen(game);
   layOutVictoryPanel(game.screen);
   layOutDeathPanel(game.screen);

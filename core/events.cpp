@@ -25,6 +25,12 @@ bool Events::run(const std::map<std::string, Handler>& m, Game& g, const std::st
   return true;
 }
 
+bool Events::key(Game& g, int keyCode) const {
+  for (const auto& [rank, handler] : key_)
+    if (handler(g, keyCode)) return true;
+  return false;
+}
+
 void Events::input(Game& g) const {
   for (const auto& h : anyInput_) h(g);
 }

@@ -25,6 +25,12 @@ class Events {
   /// The mouse wheel turned over an element by whole notches (positive: away from the player).
   using WheelHandler = std::function<void(Game&, int index, int notches)>;
   void onWheel(const std::string& base, WheelHandler h) { wheel_[base] = std::move(h); }
+  /// A screen's keys: returns true when it took the key, so that no later handler sees it.
+  using KeyHandler = std::function<bool(Game&, int keyCode)>;
+  /// Registers a screen's keys at `rank` (a `KeyRank`): lower ranks see a key first.
+  void onKey(int rank, KeyHandler h) { key_.emplace(rank, std::move(h)); }
+  /// Offers a key to the screens in rank order until one takes it; false when none did.
+  bool key(Game& g, int keyCode) const;
   /// Runs before every key, click, drop and change, whatever handles them: what gives way to the
   /// player's next input (a notice).
   void onAnyInput(std::function<void(Game&)> h) { anyInput_.push_back(std::move(h)); }
@@ -53,6 +59,7 @@ class Events {
   std::map<std::string, Handler> click_, move_, change_;
   std::map<std::string, DropHandler> drop_;
   std::map<std::string, WheelHandler> wheel_;
+  std::multimap<int, KeyHandler> key_;
   std::vector<std::function<void(Game&)>> anyInput_;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
-#include "coach/coach.h"
 #include "core/events.h"
 #include "core/game_files.h"
 #include "core/game_state.h"
@@ -13,6 +13,8 @@
 #include "core/timers.h"
 
 namespace tq {
+
+struct Coach;
 
 /// The one context every handler works on. No globals: tests build as many games as they like.
 struct Game {
@@ -29,7 +31,8 @@ struct Game {
   GameFiles files;
   TextCatalogue texts;
   Events events;
-  Coach coach;
+  /// The typing coach (coach/coach.h), made at its first use by `CoachOf`.
+  mutable std::shared_ptr<Coach> coach;
 
   /// Shorthands for the generator and the design's arithmetic.
   double Rnd() { return rnd.Rnd(); }

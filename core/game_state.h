@@ -8,8 +8,9 @@
 
 namespace tq {
 
-constexpr int kMapColumns = 33;                    ///< columns of the chapter grid
-constexpr int kMapRows = 20;                       ///< rows of the chapter grid
+constexpr int kIntroLastStep = 83;  ///< steps of the intro's cut-scene; the step with this number ends it
+constexpr int kMapColumns = 33;     ///< columns of the chapter grid
+constexpr int kMapRows = 20;        ///< rows of the chapter grid
 constexpr int kMapCells = kMapColumns * kMapRows;  ///< 660 cells, cell = row * 33 + column
 constexpr int kCellTwips = 360;                    ///< a map cell is 360 twips square
 constexpr int kTileCodeCount = 23;                 ///< tile codes 0..22
@@ -78,7 +79,7 @@ struct GameState {
   bool musicOn = false;
   int16_t currentMusic = 0;
   int16_t difficultyFactor = 0;
-  int16_t introStep = 0;
+  int16_t introStep = 0;  ///< the intro's step, 0..kIntroLastStep
 
   // Combat working state, one entry per enemy slot 0 (left), 1 (middle), 2 (right).
   std::array<int16_t, 3> enemyPicture{};

@@ -1,14 +1,9 @@
 #include "core/key_dispatch.h"
 
-#include "combat/player/combinations.h"
 #include "core/focus.h"
 #include "core/game.h"
 #include "core/pause.h"
-#include "core/screen_owner.h"
-#include "presentation/stats_screen.h"
-#include "story/dialogue.h"
-#include "world/map_events.h"
-#include "world/movement.h"
+#include "core/screen.h"
 
 namespace tq {
 
@@ -32,8 +27,6 @@ int DirectionOfKey(int keyCode) {
 }
 
 void KeyDown(Game& game, int keyCode) {
-  GameState& st = game.state;
-  Screen& s = game.screen;
   game.events.input(game);
 
   // While paused, the first key only resumes; the Pause key pauses (no fight reads it).
@@ -45,35 +38,9 @@ void KeyDown(Game& game, int keyCode) {
     Pause(game);
     return;
   }
-  // The Statystyki screen covers the map: a key closes it and does nothing else.
-  if (StatsScreenOpen(game)) {
-    CloseStatsScreen(game);
-    return;
-  }
-  if (PressFocusedButton(game, keyCode)) return;
-
-  if (s.Frame8.visible) {
-    ReturnToMapAfterVictory(game);
-    return;
-  }
-  if (st.inCombat) {
-    HandleCombatKey(game, keyCode);
-    return;
-  }
-  if (!st.inDialogue) {
-    // No map is live before a game starts or loads, and none under a panel that waits for the
-    // player (the shop, a level-up, the save or load panel, the title card, ...): such keys must
-    // not walk, talk, shop or fight.
-    if (!MapKeysLive(game)) return;
-    if (int d = DirectionOfKey(keyCode); d != 0) Move(game, d);
-    if (game.session.conversationPending) {
-      game.session.conversationPending = false;
-      OpenConversation(game);
-    }
-    EncounterCheck(game);
-    return;
-  }
-  if (keyCode == vk::kSpace) AdvanceDialogue(game);
+  game.events.key(game, keyCode);
 }
+
+void InstallKeyDispatch(Game& game) { game.events.onKey(kFocusedButtonKeys, PressFocusedButton); }
 
 }  // namespace tq

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "core/game.h"
+#include "core/key_dispatch.h"
 #include "core/notice.h"
 #include "core/pause.h"
 #include "core/subsystems.h"
@@ -30,6 +31,7 @@ void StartUp(Game& game, uint64_t seed) {
   game.texts.loadDirectory(game.files.dataSubdir("texts"));
 
   InstallWindowHover(game);
+  InstallKeyDispatch(game);
   InstallWorld(game);
   InstallMapEvents(game);
   InstallCombat(game);

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "core/media.h"
-#include "presentation/intro.h"
 
 namespace tq {
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "bot/autoplay.h"
+#include "coach/coach.h"
 #include "core/input_door.h"
 #include "core/key_dispatch.h"
 #include "core/pause.h"

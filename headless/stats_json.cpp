@@ -19,7 +19,7 @@ nlohmann::ordered_json side(char c) {
 
 std::string StatsJson(const Game& game) {
   using json = nlohmann::ordered_json;
-  const CoachModel& m = game.coach.model;
+  const CoachModel& m = CoachOf(game).model;
   json letters = json::object();
   for (int i = 0; i < kCoachLetters; ++i) {
     const LetterTally& t = m.letters[i];

@@ -68,7 +68,7 @@ void ShowDifficultySuggestion(Game& game) {
   std::string text;
   if (!suggestion) {
     int counted = 0;
-    for (const FightPoint& p : game.coach.model.recent) counted += p.wpm > 0 ? 1 : 0;
+    for (const FightPoint& p : CoachOf(game).model.recent) counted += p.wpm > 0 ? 1 : 0;
     text =
         FillIn(game.texts.get("coach.suggestion.later"), "{n}", std::to_string(std::min(counted, kSuggestionFights)));
   } else if (suggestion->option == kCustomOption) {

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "core/game_state.h"
+
 namespace tq {
 
 struct Game;
-
-/// Number of steps of the cut-scene; the step with this number ends it.
-constexpr int kIntroLastStep = 83;
 
 /// "Nowa gra": shows the intro panel with its picture, plays the intro track, starts the step clock.
 void StartIntro(Game& game);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/key_dispatch.h"
 #include "core/subsystems.h"
 #include "core/text_layout.h"
 #include "presentation/difficulty.h"
@@ -253,6 +254,12 @@ void registerHandlers(Game& game) {
 }  // namespace
 
 void InstallPresentation(Game& game) {
+  // The Statystyki screen covers the map: a key closes it and does nothing else.
+  game.events.onKey(kStatsScreenKeys, [](Game& g, int) {
+    if (!StatsScreenOpen(g)) return false;
+    CloseStatsScreen(g);
+    return true;
+  });
   layOutStartScreen(game);
   layOutMenu(game);
   layOutDifficulty(game);

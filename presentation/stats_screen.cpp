@@ -118,7 +118,7 @@ void CloseStatsScreen(Game& game) {
 
 void FillStatsScreen(Game& game) {
   Screen& s = game.screen;
-  const CoachModel& m = game.coach.model;
+  const CoachModel& m = CoachOf(game).model;
   const TextCatalogue& t = game.texts;
 
   s.find("StatsTotals")->caption = FillIn(

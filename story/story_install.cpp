@@ -1,4 +1,5 @@
 #include "core/game.h"
+#include "core/key_dispatch.h"
 #include "core/subsystems.h"
 #include "story/dialogue.h"
 
@@ -14,6 +15,12 @@ constexpr Rgb kEdge{96, 64, 32};
 
 void InstallStory(Game& game) {
   Screen& s = game.screen;
+  // In a conversation Space moves it on; no other key does anything.
+  game.events.onKey(kDialogueKeys, [](Game& g, int keyCode) {
+    if (!g.state.inDialogue) return false;
+    if (keyCode == vk::kSpace) AdvanceDialogue(g);
+    return true;
+  });
 
   s.Frame5.move(kDialogueClosedLeft, kDialogueClosedTop, kDialogueClosedSize, kDialogueClosedSize);
   s.Frame5.back = kParchment;

@@ -4,11 +4,14 @@
 #include "combat/enemies/end_of_combat.h"
 #include "combat/enemies/fight_setup.h"
 #include "core/game.h"
+#include "core/key_dispatch.h"
 #include "core/screen_owner.h"
 #include "core/subsystems.h"
 #include "presentation/ending.h"
 #include "presentation/sound.h"
+#include "story/dialogue.h"
 #include "world/map_file.h"
+#include "world/movement.h"
 #include "world/next_chapter_map.h"
 #include "world/tile_codes.h"
 
@@ -150,6 +153,26 @@ void TitleCardExpiry(Game& game) {
 
 void InstallMapEvents(Game& game) {
   Screen& s = game.screen;
+  // After a won fight any key returns to the map.
+  game.events.onKey(kVictoryPanelKeys, [](Game& g, int) {
+    if (!g.screen.Frame8.visible) return false;
+    ReturnToMapAfterVictory(g);
+    return true;
+  });
+  // Outside fights and conversations keys walk. No map is live before a game starts or loads, and
+  // none under a panel that waits for the player (the shop, a level-up, the save or load panel,
+  // the title card, ...): such keys must not walk, talk, shop or fight.
+  game.events.onKey(kMapKeys, [](Game& g, int keyCode) {
+    if (g.state.inDialogue) return false;
+    if (!MapKeysLive(g)) return true;
+    if (int d = DirectionOfKey(keyCode); d != 0) Move(g, d);
+    if (g.session.conversationPending) {
+      g.session.conversationPending = false;
+      OpenConversation(g);
+    }
+    EncounterCheck(g);
+    return true;
+  });
   // The title card, centred over the fogged map.
   s.Frame21.move(2940, 2700, 6000, 1800);
   s.Frame21.back = {16, 12, 10};

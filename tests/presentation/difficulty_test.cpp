@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "coach/coach.h"
 #include "presentation/menus.h"
 #include "tests/presentation/script_run.h"
 
@@ -150,7 +151,7 @@ TEST(Difficulty, SuggestionForThePlayersPaceIsShownAndAppliedOnlyOnRequest) {
   slow.accuracy = 85;
   slow.enemySpeed = 20;
   slow.enemies = 2;
-  for (int i = 0; i < 10; ++i) r.game.coach.model.add(slow);
+  for (int i = 0; i < 10; ++i) CoachOf(r.game).model.add(slow);
   const DifficultyChoice expected = SuggestDifficulty(20, 0.85, 20, 2, false);
   ASSERT_GT(expected.factor, 150);
   r.run("move Label37\nclick Label46\n");

@@ -28,7 +28,7 @@ FightRecord fightWithSlips() {
 
 TEST(StatsScreen, OpensFromTheStartMenuAndGivesItBack) {
   ScriptRun r;
-  r.game.coach.model.add(fightWithSlips());
+  CoachOf(r.game).model.add(fightWithSlips());
   r.run("wait 1000\nclick StartStats\n");
   EXPECT_TRUE(r.element("StatsScreen")["visible"]);
   EXPECT_FALSE(r.element("Frame2")["visible"]);
