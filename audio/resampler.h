@@ -2,25 +2,47 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+struct SRC_STATE_tag;
 
 namespace tq {
 
 /// Brings 16-bit interleaved frames of any rate to the mixer's, block after block of one stream,
-/// by straight-line interpolation between neighbouring frames (the game's own sounds are all at
-/// the mixer's rate already; a player's own file may not be).
+/// through libsamplerate's band-limited (sinc) converter (the game's own sounds are all at the
+/// mixer's rate already and pass through untouched; a player's own file may not be).
+///
+/// Lengths are exact: after blocks of N frames in all, exactly N * toRate / fromRate frames
+/// (rounded down) have come out, whatever the blocks' sizes. The converter needs a few frames
+/// past the one it makes, so the stream comes out `delayFrames()` frames late (a millisecond or
+/// two, silence before it) and the same span at its very end stays in the filter.
 class Resampler {
  public:
   Resampler(int channels, int fromRate, int toRate);
+  ~Resampler();
+  Resampler(Resampler&&) noexcept;
+  Resampler& operator=(Resampler&&) noexcept;
   bool needed() const { return from_ != to_; }
   /// Appends the frames of `in` (the stream's next block) at the new rate to `out`.
   void process(const int16_t* in, size_t frames, std::vector<int16_t>& out);
+  /// Frames at the new rate of silence put before the stream; 0 where no resampling is needed.
+  int64_t delayFrames() const { return delay_; }
 
  private:
+  struct Deleter {
+    void operator()(SRC_STATE_tag* state) const;
+  };
+
   int channels_;
   int from_, to_;
-  double pos_ = 0;             ///< where the next frame falls, in input frames from the block's start
-  std::vector<int16_t> last_;  ///< the previous block's last frame (position -1)
+  std::unique_ptr<SRC_STATE_tag, Deleter> state_;
+  int64_t delay_ = 0;
+  int64_t framesIn_ = 0;         ///< frames given so far, at the source's rate
+  int64_t framesOut_ = 0;        ///< frames handed out so far, at the new rate
+  std::vector<float> ready_;     ///< samples converted, not yet handed out (the delay's worth)
+  std::vector<float> inBlock_;   ///< a block as floats, for the converter
+  std::vector<float> outBlock_;  ///< what the converter gave for it
 };
 
 }  // namespace tq

@@ -63,18 +63,9 @@ PRAGMA user_version = 1;
 
 // Statements are reset and cleared by this guard whatever way a write leaves them.
 struct Reset {
-  sqlite3_stmt* s;
-  ~Reset() {
-    sqlite3_reset(s);
-    sqlite3_clear_bindings(s);
-  }
+  SqliteStatement& s;
+  ~Reset() { s.reset(); }
 };
-
-bool stepDone(sqlite3_stmt* s) { return sqlite3_step(s) == SQLITE_DONE; }
-
-void bindText(sqlite3_stmt* s, int i, const std::string& text) {
-  sqlite3_bind_text(s, i, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
 
 char sideOf(const unsigned char* text) { return text && text[0] ? static_cast<char>(text[0]) : '\0'; }
 
@@ -96,23 +87,21 @@ fs::path asideName(const fs::path& path) {
   return name;
 }
 
-FightRecord readFightRow(sqlite3_stmt* s) {
+FightRecord readFightRow(SqliteStatement& s) {
   FightRecord f;
-  f.id = sqlite3_column_int64(s, 0);
-  f.atMs = sqlite3_column_int64(s, 1);
-  f.chapter = sqlite3_column_int(s, 2);
-  f.level = sqlite3_column_int(s, 3);
-  f.difficulty = sqlite3_column_int(s, 4);
-  const unsigned char* outcome = sqlite3_column_text(s, 5);
-  f.outcome =
-      outcome && std::string(reinterpret_cast<const char*>(outcome)) == "lost" ? FightOutcome::Lost : FightOutcome::Won;
-  f.keys = sqlite3_column_int(s, 6);
-  f.rightKeys = sqlite3_column_int(s, 7);
-  f.wpm = sqlite3_column_double(s, 8);
-  f.accuracy = sqlite3_column_double(s, 9);
-  f.durationMs = sqlite3_column_int64(s, 10);
-  f.enemySpeed = sqlite3_column_double(s, 11);
-  f.enemies = sqlite3_column_int(s, 12);
+  f.id = s.columnInt64(0);
+  f.atMs = s.columnInt64(1);
+  f.chapter = s.columnInt(2);
+  f.level = s.columnInt(3);
+  f.difficulty = s.columnInt(4);
+  f.outcome = s.columnString(5) == "lost" ? FightOutcome::Lost : FightOutcome::Won;
+  f.keys = s.columnInt(6);
+  f.rightKeys = s.columnInt(7);
+  f.wpm = s.columnDouble(8);
+  f.accuracy = s.columnDouble(9);
+  f.durationMs = s.columnInt64(10);
+  f.enemySpeed = s.columnDouble(11);
+  f.enemies = s.columnInt(12);
   return f;
 }
 
@@ -156,29 +145,27 @@ bool History::openFile(bool mayCreate) {
   // keep up to 2 MB of a long history's pages in memory for the rest of the session.
   sqlite3_exec(db_, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr);
 
-  // A file that is not a sound database fails here: a foreign file, a torn page, garbage.
+  // A file that is not a sound database fails here: a foreign file, a torn page, garbage. (Each
+  // statement below lives in a block of its own: finalized before the file is closed or written.)
   bool sound = false;
-  sqlite3_stmt* check = nullptr;
-  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK) {
-    sound = sqlite3_step(check) == SQLITE_ROW &&
-            std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+  {
+    SqliteStatement check(db_, "PRAGMA quick_check");
+    sound = check.prepared() && check.stepRow() && check.columnString(0) == "ok";
   }
-  sqlite3_finalize(check);
   if (!sound) {
     close();
     return false;
   }
 
   int version = -1, tables = -1;
-  sqlite3_stmt* s = nullptr;
-  if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
-    version = sqlite3_column_int(s, 0);
-  sqlite3_finalize(s);
-  s = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_schema", -1, &s, nullptr) == SQLITE_OK &&
-      sqlite3_step(s) == SQLITE_ROW)
-    tables = sqlite3_column_int(s, 0);
-  sqlite3_finalize(s);
+  {
+    SqliteStatement s(db_, "PRAGMA user_version");
+    if (s.prepared() && s.stepRow()) version = s.columnInt(0);
+  }
+  {
+    SqliteStatement s(db_, "SELECT count(*) FROM sqlite_schema");
+    if (s.prepared() && s.stepRow()) tables = s.columnInt(0);
+  }
 
   bool ok = false;
   if (version == 0 && tables == 0) {
@@ -192,11 +179,8 @@ bool History::openFile(bool mayCreate) {
   }
   // WAL: a fight's commit appends to the log without waiting for the disk to sync the file.
   if (ok) {
-    sqlite3_stmt* mode = nullptr;
-    ok = sqlite3_prepare_v2(db_, "PRAGMA journal_mode = WAL", -1, &mode, nullptr) == SQLITE_OK &&
-         sqlite3_step(mode) == SQLITE_ROW &&
-         std::string(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0))) == "wal";
-    sqlite3_finalize(mode);
+    SqliteStatement mode(db_, "PRAGMA journal_mode = WAL");
+    ok = mode.prepared() && mode.stepRow() && mode.columnString(0) == "wal";
   }
   ok = ok && exec("PRAGMA synchronous = NORMAL") && exec("PRAGMA foreign_keys = ON") && prepareStatements();
   if (!ok) close();
@@ -204,8 +188,9 @@ bool History::openFile(bool mayCreate) {
 }
 
 bool History::prepareStatements() {
-  auto prep = [this](const char* sql, sqlite3_stmt*& s) {
-    return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) == SQLITE_OK;
+  auto prep = [this](const char* sql, SqliteStatement& s) {
+    s = SqliteStatement(db_, sql, SQLITE_PREPARE_PERSISTENT);
+    return s.prepared();
   };
   return prep(
              "INSERT INTO fights (at_ms, chapter, level, difficulty, outcome, keys, right_keys, speed_wpm, accuracy, "
@@ -225,10 +210,8 @@ bool History::prepareStatements() {
 }
 
 void History::finalizeStatements() {
-  for (sqlite3_stmt** s : {&insertFight_, &insertLetter_, &insertSlip_, &addLetterTotal_, &addSlipTotal_}) {
-    sqlite3_finalize(*s);
-    *s = nullptr;
-  }
+  for (SqliteStatement* s : {&insertFight_, &insertLetter_, &insertSlip_, &addLetterTotal_, &addSlipTotal_})
+    s->finalize();
 }
 
 bool History::setAsideAndRestart() {
@@ -263,48 +246,48 @@ bool History::writeFight(FightRecord& f) {
   }
   bool ok = true;
   {
-    sqlite3_stmt* s = insertFight_;
+    SqliteStatement& s = insertFight_;
     Reset r{s};
-    sqlite3_bind_int64(s, 1, f.atMs);
-    sqlite3_bind_int(s, 2, f.chapter);
-    sqlite3_bind_int(s, 3, f.level);
-    sqlite3_bind_int(s, 4, f.difficulty);
-    sqlite3_bind_text(s, 5, f.outcome == FightOutcome::Won ? "won" : "lost", -1, SQLITE_STATIC);
-    sqlite3_bind_int(s, 6, f.keys);
-    sqlite3_bind_int(s, 7, f.rightKeys);
-    sqlite3_bind_double(s, 8, f.wpm);
-    sqlite3_bind_double(s, 9, f.accuracy);
-    sqlite3_bind_int64(s, 10, f.durationMs);
-    sqlite3_bind_double(s, 11, f.enemySpeed);
-    sqlite3_bind_int(s, 12, f.enemies);
-    ok = stepDone(s);
+    s.bindInt64(1, f.atMs);
+    s.bindInt(2, f.chapter);
+    s.bindInt(3, f.level);
+    s.bindInt(4, f.difficulty);
+    s.bindStaticText(5, f.outcome == FightOutcome::Won ? "won" : "lost");
+    s.bindInt(6, f.keys);
+    s.bindInt(7, f.rightKeys);
+    s.bindDouble(8, f.wpm);
+    s.bindDouble(9, f.accuracy);
+    s.bindInt64(10, f.durationMs);
+    s.bindDouble(11, f.enemySpeed);
+    s.bindInt(12, f.enemies);
+    ok = s.stepDone();
   }
   const int64_t id = sqlite3_last_insert_rowid(db_);
   for (const LetterRow& row : f.letters) {
     if (!ok) break;
     const std::string letter(1, row.letter);
-    for (sqlite3_stmt* s : {insertLetter_, addLetterTotal_}) {
-      Reset r{s};
+    for (SqliteStatement* s : {&insertLetter_, &addLetterTotal_}) {
+      Reset r{*s};
       int i = 1;
-      if (s == insertLetter_) sqlite3_bind_int64(s, i++, id);
-      bindText(s, i++, letter);
-      sqlite3_bind_int64(s, i++, row.tally.presses);
-      sqlite3_bind_int64(s, i++, row.tally.slips);
-      sqlite3_bind_int64(s, i++, row.tally.totalMs);
-      sqlite3_bind_int64(s, i++, row.tally.timed);
-      ok = ok && stepDone(s);
+      if (s == &insertLetter_) s->bindInt64(i++, id);
+      s->bindText(i++, letter);
+      s->bindInt64(i++, row.tally.presses);
+      s->bindInt64(i++, row.tally.slips);
+      s->bindInt64(i++, row.tally.totalMs);
+      s->bindInt64(i++, row.tally.timed);
+      ok = ok && s->stepDone();
     }
   }
   for (const SlipRow& slip : f.slips) {
     if (!ok) break;
-    for (sqlite3_stmt* s : {insertSlip_, addSlipTotal_}) {
-      Reset r{s};
+    for (SqliteStatement* s : {&insertSlip_, &addSlipTotal_}) {
+      Reset r{*s};
       int i = 1;
-      if (s == insertSlip_) sqlite3_bind_int64(s, i++, id);
-      bindText(s, i++, SlipSide(slip.expected));
-      bindText(s, i++, SlipSide(slip.pressed));
-      sqlite3_bind_int64(s, i++, slip.count);
-      ok = ok && stepDone(s);
+      if (s == &insertSlip_) s->bindInt64(i++, id);
+      s->bindText(i++, SlipSide(slip.expected));
+      s->bindText(i++, SlipSide(slip.pressed));
+      s->bindInt64(i++, slip.count);
+      ok = ok && s->stepDone();
     }
   }
   if (ok && exec("COMMIT")) {
@@ -320,94 +303,83 @@ bool History::writeFight(FightRecord& f) {
 CoachModel History::load() {
   CoachModel m;
   if (!db_) return m;
-  sqlite3_stmt* s = nullptr;
-  if (sqlite3_prepare_v2(db_,
-                         "SELECT count(*), coalesce(sum(keys), 0), coalesce(sum(duration_ms), 0), "
-                         "coalesce(max(speed_wpm), 0) FROM fights",
-                         -1, &s, nullptr) == SQLITE_OK &&
-      sqlite3_step(s) == SQLITE_ROW) {
-    m.fights = sqlite3_column_int64(s, 0);
-    m.keys = sqlite3_column_int64(s, 1);
-    m.typedMs = sqlite3_column_int64(s, 2);
-    m.bestWpm = sqlite3_column_double(s, 3);
-  }
-  sqlite3_finalize(s);
-  s = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT letter, presses, slips, total_ms, timed FROM letter_totals", -1, &s, nullptr) ==
-      SQLITE_OK) {
-    while (sqlite3_step(s) == SQLITE_ROW) {
-      const int i = CoachLetterIndex(sideOf(sqlite3_column_text(s, 0)));
-      if (i < 0) continue;
-      m.letters[i] = {sqlite3_column_int64(s, 1), sqlite3_column_int64(s, 2), sqlite3_column_int64(s, 3),
-                      sqlite3_column_int64(s, 4)};
+  {
+    SqliteStatement s(db_,
+                      "SELECT count(*), coalesce(sum(keys), 0), coalesce(sum(duration_ms), 0), "
+                      "coalesce(max(speed_wpm), 0) FROM fights");
+    if (s.prepared() && s.stepRow()) {
+      m.fights = s.columnInt64(0);
+      m.keys = s.columnInt64(1);
+      m.typedMs = s.columnInt64(2);
+      m.bestWpm = s.columnDouble(3);
     }
   }
-  sqlite3_finalize(s);
-  s = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT expected, pressed, count FROM slip_totals", -1, &s, nullptr) == SQLITE_OK) {
-    while (sqlite3_step(s) == SQLITE_ROW)
-      m.slips[{sideOf(sqlite3_column_text(s, 0)), sideOf(sqlite3_column_text(s, 1))}] = sqlite3_column_int64(s, 2);
+  {
+    SqliteStatement s(db_, "SELECT letter, presses, slips, total_ms, timed FROM letter_totals");
+    if (s.prepared()) {
+      while (s.stepRow()) {
+        const int i = CoachLetterIndex(sideOf(s.columnText(0)));
+        if (i < 0) continue;
+        m.letters[i] = {s.columnInt64(1), s.columnInt64(2), s.columnInt64(3), s.columnInt64(4)};
+      }
+    }
   }
-  sqlite3_finalize(s);
-  s = nullptr;
-  if (sqlite3_prepare_v2(db_,
-                         "SELECT speed_wpm, accuracy, enemy_speed, enemies, keys FROM fights ORDER BY id DESC LIMIT ?",
-                         -1, &s, nullptr) == SQLITE_OK) {
-    sqlite3_bind_int64(s, 1, static_cast<sqlite3_int64>(kRecentFights));
-    while (sqlite3_step(s) == SQLITE_ROW)
-      m.recent.push_front({sqlite3_column_double(s, 0), sqlite3_column_double(s, 1), sqlite3_column_double(s, 2),
-                           sqlite3_column_int(s, 3), sqlite3_column_int(s, 4)});
+  {
+    SqliteStatement s(db_, "SELECT expected, pressed, count FROM slip_totals");
+    if (s.prepared()) {
+      while (s.stepRow()) m.slips[{sideOf(s.columnText(0)), sideOf(s.columnText(1))}] = s.columnInt64(2);
+    }
   }
-  sqlite3_finalize(s);
+  {
+    SqliteStatement s(db_,
+                      "SELECT speed_wpm, accuracy, enemy_speed, enemies, keys FROM fights ORDER BY id DESC LIMIT ?");
+    if (s.prepared()) {
+      s.bindInt64(1, static_cast<int64_t>(kRecentFights));
+      while (s.stepRow())
+        m.recent.push_front({s.columnDouble(0), s.columnDouble(1), s.columnDouble(2), s.columnInt(3), s.columnInt(4)});
+    }
+  }
   return m;
 }
 
 bool History::forEachFight(const std::function<void(const FightRecord&)>& each) {
   if (!db_) return false;
-  sqlite3_stmt* s = nullptr;
   const std::string sql = std::string("SELECT ") + kFightColumns + " FROM fights ORDER BY id";
-  if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) return false;
+  SqliteStatement s(db_, sql);
+  if (!s.prepared()) return false;
   int rc = SQLITE_ROW;
-  while ((rc = sqlite3_step(s)) == SQLITE_ROW) each(readFightRow(s));
-  sqlite3_finalize(s);
+  while ((rc = s.step()) == SQLITE_ROW) each(readFightRow(s));
   return rc == SQLITE_DONE;
 }
 
 bool History::fight(int64_t id, FightRecord& out) {
   if (!db_) return false;
-  sqlite3_stmt* s = nullptr;
-  const std::string sql = std::string("SELECT ") + kFightColumns + " FROM fights WHERE id = ?";
-  bool found = false;
-  if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr) == SQLITE_OK) {
-    sqlite3_bind_int64(s, 1, id);
-    if (sqlite3_step(s) == SQLITE_ROW) {
-      out = readFightRow(s);
-      found = true;
+  {
+    const std::string sql = std::string("SELECT ") + kFightColumns + " FROM fights WHERE id = ?";
+    SqliteStatement s(db_, sql);
+    if (!s.prepared()) return false;
+    s.bindInt64(1, id);
+    if (!s.stepRow()) return false;
+    out = readFightRow(s);
+  }
+  {
+    SqliteStatement s(db_,
+                      "SELECT letter, presses, slips, total_ms, timed FROM fight_letters WHERE fight_id = ? "
+                      "ORDER BY letter");
+    if (s.prepared()) {
+      s.bindInt64(1, id);
+      while (s.stepRow())
+        out.letters.push_back(
+            {sideOf(s.columnText(0)), {s.columnInt64(1), s.columnInt64(2), s.columnInt64(3), s.columnInt64(4)}});
     }
   }
-  sqlite3_finalize(s);
-  if (!found) return false;
-  s = nullptr;
-  if (sqlite3_prepare_v2(db_,
-                         "SELECT letter, presses, slips, total_ms, timed FROM fight_letters WHERE fight_id = ? "
-                         "ORDER BY letter",
-                         -1, &s, nullptr) == SQLITE_OK) {
-    sqlite3_bind_int64(s, 1, id);
-    while (sqlite3_step(s) == SQLITE_ROW)
-      out.letters.push_back({sideOf(sqlite3_column_text(s, 0)),
-                             {sqlite3_column_int64(s, 1), sqlite3_column_int64(s, 2), sqlite3_column_int64(s, 3),
-                              sqlite3_column_int64(s, 4)}});
+  {
+    SqliteStatement s(db_, "SELECT expected, pressed, count FROM fight_slips WHERE fight_id = ?");
+    if (s.prepared()) {
+      s.bindInt64(1, id);
+      while (s.stepRow()) out.slips.push_back({sideOf(s.columnText(0)), sideOf(s.columnText(1)), s.columnInt64(2)});
+    }
   }
-  sqlite3_finalize(s);
-  s = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT expected, pressed, count FROM fight_slips WHERE fight_id = ?", -1, &s, nullptr) ==
-      SQLITE_OK) {
-    sqlite3_bind_int64(s, 1, id);
-    while (sqlite3_step(s) == SQLITE_ROW)
-      out.slips.push_back(
-          {sideOf(sqlite3_column_text(s, 0)), sideOf(sqlite3_column_text(s, 1)), sqlite3_column_int64(s, 2)});
-  }
-  sqlite3_finalize(s);
   return true;
 }
 

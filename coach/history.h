@@ -6,9 +6,9 @@
 
 #include "coach/coach_model.h"
 #include "coach/fight_record.h"
+#include "coach/sqlite_statement.h"
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace tq {
 
@@ -66,11 +66,11 @@ class History {
   std::filesystem::path path_;
   std::filesystem::path setAside_;
   int lastError_ = 0;  ///< SQLite's code for the last failed write
-  sqlite3_stmt* insertFight_ = nullptr;
-  sqlite3_stmt* insertLetter_ = nullptr;
-  sqlite3_stmt* insertSlip_ = nullptr;
-  sqlite3_stmt* addLetterTotal_ = nullptr;
-  sqlite3_stmt* addSlipTotal_ = nullptr;
+  SqliteStatement insertFight_;
+  SqliteStatement insertLetter_;
+  SqliteStatement insertSlip_;
+  SqliteStatement addLetterTotal_;
+  SqliteStatement addSlipTotal_;
 };
 
 }  // namespace tq

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/utf8.h"
+
 namespace tq {
 
 namespace {
@@ -30,11 +32,21 @@ int Advance(char32_t c, bool bold) {
 std::u32string Decode(const std::string& s) {
   std::u32string out;
   for (size_t i = 0; i < s.size();) {
+    const Utf8Char c = DecodeUtf8(s, i);
+    if (c.wellFormed()) {
+      out.push_back(c.code);
+      i += c.length;
+      continue;
+    }
+    // A malformed byte is measured as it always has been: its bit pattern says how many bytes it
+    // leads (1 for a stray continuation byte or F8..FF), those bytes are taken whatever they are,
+    // even past a space or a line break, and their low bits make the character measured.
     const auto b = static_cast<unsigned char>(s[i]);
-    const int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
-    char32_t c = len == 1 ? b : b & (0x7F >> len);
-    for (int k = 1; k < len && i + k < s.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    out.push_back(c);
+    const int len = (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+    char32_t code = len == 1 ? b : b & (0x7F >> len);
+    for (int k = 1; k < len && i + k < s.size(); ++k)
+      code = (code << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    out.push_back(code);
     i += len;
   }
   return out;

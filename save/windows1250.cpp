@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/utf8.h"
+
 namespace tq {
 
 namespace {
@@ -43,34 +45,11 @@ void appendUtf8(std::string& out, char32_t c) {
 }  // namespace
 
 bool IsValidUtf8(std::string_view text) {
-  size_t i = 0;
-  const size_t n = text.size();
-  while (i < n) {
-    const auto b = static_cast<uint8_t>(text[i]);
-    if (b < 0x80) {
-      ++i;
-      continue;
-    }
-    int more;
-    char32_t c;
-    char32_t least;
-    if ((b & 0xE0) == 0xC0) {
-      more = 1, c = b & 0x1F, least = 0x80;
-    } else if ((b & 0xF0) == 0xE0) {
-      more = 2, c = b & 0x0F, least = 0x800;
-    } else if ((b & 0xF8) == 0xF0) {
-      more = 3, c = b & 0x07, least = 0x10000;
-    } else {
-      return false;  // a continuation byte where a character should start, or 0xF8..0xFF
-    }
-    if (n - i <= static_cast<size_t>(more)) return false;
-    for (int k = 1; k <= more; ++k) {
-      const auto cb = static_cast<uint8_t>(text[i + k]);
-      if ((cb & 0xC0) != 0x80) return false;
-      c = (c << 6) | (cb & 0x3F);
-    }
-    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    i += more + 1;
+  // Strict, all or nothing: one malformed byte anywhere and the text is not UTF-8.
+  for (size_t i = 0; i < text.size();) {
+    const Utf8Char c = DecodeUtf8(text, i);
+    if (!c.wellFormed()) return false;
+    i += c.length;
   }
   return true;
 }

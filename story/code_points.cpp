@@ -1,17 +1,17 @@
 #include "story/code_points.h"
 
-namespace tq {
+#include "core/utf8.h"
 
-namespace {
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-}  // namespace
+namespace tq {
 
 size_t CodePointLength(const std::string& s, size_t offset) {
   if (offset >= s.size()) return 0;
-  // A lead byte's continuation bytes belong to it; anything malformed advances by one byte,
-  // so a broken text is typed out byte by byte instead of hanging the typewriter.
-  size_t n = 1;
-  while (offset + n < s.size() && n < 4 && isContinuation(static_cast<unsigned char>(s[offset + n]))) ++n;
+  // Lenient, so that a broken text is typed out to its end instead of hanging the typewriter: a
+  // well-formed sequence is one letter, a malformed byte is one on its own, and in either case
+  // the stray continuation bytes right after it are typed with it, up to four bytes in all.
+  const Utf8Char c = DecodeUtf8(s, offset);
+  size_t n = c.wellFormed() ? c.length : 1;
+  while (offset + n < s.size() && n < 4 && IsUtf8Continuation(static_cast<unsigned char>(s[offset + n]))) ++n;
   return n;
 }
 
