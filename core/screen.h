@@ -18,80 +18,13 @@ struct Screen {
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
 
-  Element Form1;  ///< the window itself; its caption is the title bar
-
-  // Panels.
-  Element Frame1, Frame2, Frame3, Frame4, Frame5, Frame6, Frame7, Frame8, Frame9, Frame10, Frame11, Frame12, Frame13,
-      Frame14, Frame15, Frame16, Frame17, Frame18, Frame19, Frame20, Frame21, Frame22;
-
-  // Map: hero sprite and the hidden stores of tile and hero pictures.
-  Element Image3;
-  std::array<Element, 2> Image17;
-  std::array<Element, 23> Option1;
-
-  // Start menu.
-  Element Command1, Command2, Command3, ProgressBar1, Label45;
-
-  // Character panel, ability choice and status sheet.
-  std::array<Element, 6> Label2;
-  Element Text1;
-  std::array<Element, 4> Image2;
-  std::array<Element, 3> Label3;
-  std::array<Element, 3> Label4;
-  Element Label36, Command4, Command5;
-  std::array<Element, 11> Label6;  ///< status values; 0..2 and 6..10 are used
-  Element Label9;                  ///< gold on the status sheet
-  Element Label52, List3, Label51, Image12, Command17;
-  Element List4;
-
-  // Equipment, potions, merchant.
-  std::array<Element, 4> Image4;
-  std::array<Element, 16> Image10;
-  std::array<Element, 2> Label21;
-  std::array<Element, 4> Label47;  ///< 0..1 difficulty panel texts, 2..3 merchant texts
-  std::array<Element, 3> Image11;
-  std::array<Element, 3> Label49;
-  Element Label50, Command16;
-
-  // Dialogue.
-  Element Label7, Label8;
-
-  // Combat screen and the enemy picture store.
-  std::array<Element, 15> Image5;
-  std::array<Element, 3> Image6;
-  std::array<Element, 8> Shape1;
-  std::array<Element, 3> Shape2;
-  std::array<Element, 5> Shape3;
-  std::array<Element, 3> Shape5;
-  std::array<Element, 4> Image8;
-  Element Image7, Image9;
-  std::array<Element, 2> Image14;
-  std::array<Element, 4> Image15;
-  std::array<Element, 2> Image16;
-  std::array<Element, 13> Label20;
-  std::array<Element, 3> Label22, Label23, Label24;
-  std::array<Element, 7> Label25, Label26, Label27, Label28, Label29, Label30;
-  std::array<Element, 9> Label31, Label32;
-  std::array<Element, 4> Label33, Label34;
-
-  // End of combat.
-  std::array<Element, 2> Label19;  ///< 0 victory experience line, 1 death title
-  std::array<Element, 1> Label35;  ///< victory gold line
-  Element Command12, Command13, Command14;
-
-  // Menus, switches, difficulty, quit, save and load.
-  std::array<Element, 8> Label41;  ///< 0 quit plea, 2..4 save previews, 5..7 load previews
-  Element Command6, Command7;
-  Element List1, Command8, Command11, List2, Command9, Command10;
-  Element Label37, Label38, Label39, Label40, Label46, Label43, Label44;
-  std::array<Element, 2> Shape4;
-  std::array<Element, 4> Option2;
-  Element HScroll1, Label48, Command15;
-
-  // Intro, title card, ending.
-  Element WebBrowser1, Label55, Label54, Command19;
-  Element Label56;
-  Element Label57, Label58, Command18;
+  // Every element of the window, declared from the one list in core/screen_elements.inc (which
+  // also gives its name, kind, panel and place in the drawing order).
+#define TQ_ELEMENT(name, kind, parent) Element name;
+#define TQ_ELEMENTS(name, count, kind, parent) std::array<Element, count> name;
+#define TQ_ELEMENTS_HELD(name, count) std::array<Element, count> name;
+#define TQ_ELEMENT_AT(name, index, kind, parent)
+#include "core/screen_elements.inc"
 
   /// Adds an element of our own (a heading, a caption) on `parent`, registered under `name`.
   /// It is drawn with its panel; a window-level one on top of everything unless `drawAfter`
