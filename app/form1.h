@@ -1,20 +1,21 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QLineEdit>
-#include <QMovie>
 #include <QPixmap>
 #include <QPointer>
+#include <QRectF>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <vector>
 
+#include "app/intro_movie.h"
 #include "app/keyboard.h"
 #include "app/recorder.h"
 #include "app/repaint_tracker.h"
 #include "app/sharp_pictures.h"
+#include "app/window_clock.h"
 #include "app/window_settings.h"
 #include "core/game.h"
 
@@ -24,6 +25,10 @@ namespace tq {
 
 /// The game's window: draws the screen model scaled to fit, turns input into the game's events
 /// and feeds the game clock with real time. It decides no rule of the game.
+///
+/// Its parts: form1.cpp (the widget, its events and input), form1_paint.cpp (painting),
+/// form1_settings.cpp (what it remembers and its menu), with the clock (window_clock.h), the
+/// intro's picture (intro_movie.h) and the Statystyki chart (stats_chart.h) on their own.
 class Form1 : public QWidget {
   Q_OBJECT
 
@@ -44,6 +49,8 @@ class Form1 : public QWidget {
   /// Logical client size in twips at 1x.
   static constexpr int kTwipsWide = 11900;
   static constexpr int kTwipsHigh = 8650;
+  /// The scene in twips.
+  static constexpr QRectF kScene{0, 0, kTwipsWide, kTwipsHigh};
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -60,9 +67,8 @@ class Form1 : public QWidget {
   void onKey(int vk);
   void onClockTick();
   void afterEvent(bool paintNow = false);
-  void armClock();
   /// Game time now: where the clock stood when the window opened plus real time since.
-  int64_t gameNow() const;
+  int64_t gameNow() const { return clock_.now(); }
   void syncWidgets();
   void record(const std::string& command);
   void closeEvent(QCloseEvent*) override;
@@ -85,14 +91,11 @@ class Form1 : public QWidget {
   void updateChanged(bool now = false);
   void toggleFullScreen();
   void rememberSettings();
-  void drawChart(QPainter& p, const Element& e, const QRectF& r, const QFont& font);
 
   const QPixmap& picture(const std::string& key);
 
   Game& game_;
-  QElapsedTimer clock_;
-  int64_t timeBase_ = 0;
-  QTimer tick_;
+  WindowClock clock_;
   double scale_ = 1.0;  ///< pixels per 15 twips
   QPointF origin_;      ///< top-left of the scene in the widget
   QHash<QString, QPixmap> pictures_;
@@ -102,8 +105,7 @@ class Form1 : public QWidget {
   QSettings* store_ = nullptr;
   WindowSettings settings_;
   QLineEdit* nameEntry_ = nullptr;
-  QMovie* movie_ = nullptr;
-  bool movieRefused_ = false;  ///< the intro picture's file is too large to be one
+  IntroMovie intro_;
   Element* dragging_ = nullptr;
   QPointF dragAt_;
   int wheelPartial_ = 0;  ///< eighths of a degree of wheel turn not yet a whole notch
