@@ -18,12 +18,16 @@ struct RunnerError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// The element named `name`; throws RunnerError "no such element" if there is none.
+Element& NeedElement(Game& game, const std::string& name);
+
 /// Drives a started game with one command per line (see docs/headless.md); dumps go to `out`.
 class Runner {
  public:
   Runner(Game& game, LoggingMedia& media, std::ostream& out) : game_(game), media_(media), out_(out) {}
 
-  /// Runs one line; throws RunnerError on a bad command or argument.
+  /// Runs one line by the table of commands (runner_commands.h); throws RunnerError on a bad
+  /// command or argument.
   void execute(const std::string& line);
   /// Runs every line of `in`; returns 0 at the end of input, 2 after a bad line (message on `err`).
   int run(std::istream& in, std::ostream& err);
