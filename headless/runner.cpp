@@ -58,29 +58,8 @@ int Runner::run(std::istream& in, std::ostream& err) {
   return 0;
 }
 
-int RunHeadless(int argc, char** argv) {
-  uint64_t seed = ClockSeed();
-  std::string dir = ".";
-  std::string script;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--headless") continue;
-    if (a == "--seed" && i + 1 < argc) {
-      long long v = 0;
-      if (!CommandArgs::wholeNumber(argv[++i], v) || v < 0) {
-        std::cerr << "tapquest: --seed needs a whole number of 0 or more\n";
-        return 2;
-      }
-      seed = static_cast<uint64_t>(v);
-    } else if (a == "--dir" && i + 1 < argc) {
-      dir = argv[++i];
-    } else if (!a.empty() && a[0] == '-') {
-      std::cerr << "tapquest: unknown option for --headless: " << a << "\n";
-      return 2;
-    } else {
-      script = a;
-    }
-  }
+int RunHeadless(const CommandLine& options) {
+  const std::string dir = options.dir.value_or(".");
   // A folder that does not exist yet is made, as the window makes its default one.
   if (std::string why; !PrepareGameFolder(dir, &why)) {
     std::cerr << "tapquest: cannot use the game folder " << dir << ": " << why << "\n";
@@ -89,13 +68,13 @@ int RunHeadless(int argc, char** argv) {
   LoggingMedia media;
   Game game(media, GameFiles::standard(dir));
   media.setClock([&game] { return game.timers.now(); });
-  StartUp(game, seed);
+  StartUp(game, options.seed ? *options.seed : ClockSeed());
   OpenHistory(game);
   Runner runner(game, media, std::cout);
-  if (script.empty()) return runner.run(std::cin, std::cerr);
-  std::ifstream in(script);
+  if (options.script.empty()) return runner.run(std::cin, std::cerr);
+  std::ifstream in(options.script);
   if (!in) {
-    std::cerr << "tapquest: cannot read script " << script << "\n";
+    std::cerr << "tapquest: cannot read script " << options.script << "\n";
     return 2;
   }
   return runner.run(in, std::cerr);

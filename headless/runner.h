@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "core/logging_media.h"
+#include "headless/command_line.h"
 
 namespace tq {
 
@@ -45,7 +46,8 @@ class Runner {
   std::ostream& out_;
 };
 
-/// `tapquest --headless [--seed N] [--dir DIR] [SCRIPT]`; returns the process exit status.
-int RunHeadless(int argc, char** argv);
+/// `tapquest --headless [--seed N] [--dir DIR] [SCRIPT]`, read by ParseCommandLine; returns the
+/// process exit status.
+int RunHeadless(const CommandLine& options);
 
 }  // namespace tq

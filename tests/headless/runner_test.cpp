@@ -240,11 +240,10 @@ TEST(RunHeadless, AMissingGameFolderIsMadeAndANonFolderRefused) {
   std::ofstream(script) << "wait 10\n";
   std::ofstream(t.dir / "plain-file") << "x";
   auto runWith = [&](const std::filesystem::path& dir, std::string& err) {
-    std::string a0 = "tapquest", a1 = "--headless", a2 = "--dir", a3 = dir.string(), a4 = script;
-    char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data()};
+    const CommandLine options = ParseCommandLine({"--headless", "--dir", dir.string(), script}, Shell::Window);
     std::ostringstream captured;
     std::streambuf* old = std::cerr.rdbuf(captured.rdbuf());
-    const int rc = RunHeadless(5, argv);
+    const int rc = RunHeadless(options);
     std::cerr.rdbuf(old);
     err = captured.str();
     return rc;
