@@ -97,7 +97,7 @@ CommandLine parseWindow(const std::vector<std::string>& args) {
     } else if (a == "--export-stats" && valueFollows) {
       line.action = CommandLine::Action::ExportStats;
       line.exportStats = args[++i];
-    } else if (a.rfind("-", 0) == 0 && a.rfind("-platform", 0) != 0 && a.rfind("-style", 0) != 0) {
+    } else if (a.rfind('-', 0) == 0 && a.rfind("-platform", 0) != 0 && a.rfind("-style", 0) != 0) {
       return refuse("unknown option " + a + "\nTry 'tapquest --help'.");
     }
   }

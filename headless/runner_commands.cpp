@@ -138,7 +138,7 @@ void runSet(RunnerContext& c, CommandArgs& a) {
     if (f.name != base) continue;
     if (f.count < 0 && index >= 0) throw RunnerError(base + " is not an array");
     if (f.count >= 0 && (index < 0 || index >= f.count))
-      throw RunnerError("index out of range for " + base + ": " + field);
+      throw RunnerError("index out of range for " + base.append(": ").append(field));
     setField(f, index < 0 ? 0 : index, a);
     return;
   }
