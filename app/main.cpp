@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -26,6 +25,7 @@
 #include "coach/coach.h"
 #include "core/logging_media.h"
 #include "core/startup.h"
+#include "headless/command_line.h"
 #include "headless/export_stats.h"
 #include "headless/runner.h"
 
@@ -38,27 +38,6 @@ extern "C" void RequestStop(int) {
   const char byte = 1;
   [[maybe_unused]] ssize_t n = write(gStopPipe[1], &byte, 1);
 }
-
-const char* kUsage =
-    "Usage: tapquest [OPTION]...\n"
-    "       tapquest --headless [--seed N] [--dir DIR] [SCRIPT]\n"
-    "       tapquest --export-stats FILE [--dir DIR]\n"
-    "Tapquest RPG: a role-playing game fought by typing.\n"
-    "\n"
-    "  --seed N       seed the random generator with N (default: from the clock)\n"
-    "  --dir DIR      game folder: saves are written there, maps and media are read\n"
-    "                 from there first (default: $XDG_DATA_HOME/tapquest-rpg)\n"
-    "  --script FILE  run runner commands from FILE (on virtual time) before the window\n"
-    "                 opens: a way to show a chosen moment of the game\n"
-    "  --record FILE  write this session's input, with its timing, as a runner script\n"
-    "                 that `tapquest --headless --seed N` replays to the same end state\n"
-    "  --headless     run without a window on virtual time, reading runner commands\n"
-    "                 from SCRIPT or standard input (see docs/headless.md)\n"
-    "  --export-stats FILE\n"
-    "                 write the fight history of the game folder to FILE as CSV\n"
-    "                 (one row per fight; - for standard output) and exit\n"
-    "  --help         show this help and exit\n"
-    "  --version      show the version and exit\n";
 
 // The player's game folder: $XDG_DATA_HOME/tapquest-rpg, created on first start.
 std::filesystem::path DefaultGameFolder() {
@@ -84,46 +63,14 @@ int main(int argc, char** argv) {
   // whole when freed; glibc's moving threshold would put them in the heap, where they leave holes.
   mallopt(M_ARENA_MAX, 2);
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::cout << kUsage;
-      return 0;
-    }
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::cout << "tapquest " << TQ_VERSION << "\n";
-      return 0;
-    }
-  }
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--headless") == 0) return tq::RunHeadless(argc, argv);
+  const tq::CommandLine options = tq::ParseCommandLine(argc, argv, tq::Shell::Window);
+  if (const auto status = tq::AnswerCommandLine(options, std::cout, std::cerr)) return *status;
+  if (options.action == tq::CommandLine::Action::Headless) return tq::RunHeadless(options);
 
-  uint64_t seed = tq::ClockSeed();
-  std::filesystem::path dir;
-  std::string recordPath;
-  std::string scriptPath;
-  std::string exportPath;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--seed" && i + 1 < argc) {
-      char* end = nullptr;
-      seed = std::strtoull(argv[++i], &end, 10);
-      if (!end || *end) {
-        std::cerr << "tapquest: --seed needs a whole number\n";
-        return 2;
-      }
-    } else if (a == "--dir" && i + 1 < argc) {
-      dir = argv[++i];
-    } else if (a == "--script" && i + 1 < argc) {
-      scriptPath = argv[++i];
-    } else if (a == "--record" && i + 1 < argc) {
-      recordPath = argv[++i];
-    } else if (a == "--export-stats" && i + 1 < argc) {
-      exportPath = argv[++i];
-    } else if (a.rfind("-", 0) == 0 && a.rfind("-platform", 0) != 0 && a.rfind("-style", 0) != 0) {
-      std::cerr << "tapquest: unknown option " << a << "\nTry 'tapquest --help'.\n";
-      return 2;
-    }
-  }
+  const uint64_t seed = options.seed ? *options.seed : tq::ClockSeed();
+  const std::string& recordPath = options.record;
+  const std::string& scriptPath = options.script;
+  std::filesystem::path dir = options.dir.value_or("");
   if (dir.empty()) {
     dir = DefaultGameFolder();
   } else if (std::string why; !tq::PrepareGameFolder(dir, &why)) {
@@ -131,7 +78,7 @@ int main(int argc, char** argv) {
     std::cerr << "tapquest: cannot use the game folder " << dir.string() << ": " << why << "\n";
     return 2;
   }
-  if (!exportPath.empty()) return tq::ExportStats(dir, exportPath);
+  if (options.action == tq::CommandLine::Action::ExportStats) return tq::ExportStats(dir, options.exportStats);
 
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tapquest RPG");

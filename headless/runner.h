@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "core/logging_media.h"
+#include "headless/command_line.h"
 
 namespace tq {
 
@@ -18,12 +19,16 @@ struct RunnerError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// The element named `name`; throws RunnerError "no such element" if there is none.
+Element& NeedElement(Game& game, const std::string& name);
+
 /// Drives a started game with one command per line (see docs/headless.md); dumps go to `out`.
 class Runner {
  public:
   Runner(Game& game, LoggingMedia& media, std::ostream& out) : game_(game), media_(media), out_(out) {}
 
-  /// Runs one line; throws RunnerError on a bad command or argument.
+  /// Runs one line by the table of commands (runner_commands.h); throws RunnerError on a bad
+  /// command or argument.
   void execute(const std::string& line);
   /// Runs every line of `in`; returns 0 at the end of input, 2 after a bad line (message on `err`).
   int run(std::istream& in, std::ostream& err);
@@ -41,7 +46,8 @@ class Runner {
   std::ostream& out_;
 };
 
-/// `tapquest --headless [--seed N] [--dir DIR] [SCRIPT]`; returns the process exit status.
-int RunHeadless(int argc, char** argv);
+/// `tapquest --headless [--seed N] [--dir DIR] [SCRIPT]`, read by ParseCommandLine; returns the
+/// process exit status.
+int RunHeadless(const CommandLine& options);
 
 }  // namespace tq
