@@ -216,21 +216,8 @@ bool Autoplay::handlePanels() {
 void Autoplay::noteFightStart() {
   const GameState& st = game_.state;
   FightSnapshot f;
-  f.chapter = st.chapter;
+  f.hero = CaptureSavedFields(st);
   f.cell = st.encounterCell;
-  f.level = st.level;
-  f.strength = st.strength;
-  f.endurance = st.endurance;
-  f.intelligence = st.intelligence;
-  f.maxLife = st.maxLife;
-  f.maxMana = st.maxMana;
-  f.weaponBonus = st.weaponBonus;
-  f.armourBonus = st.armourBonus;
-  f.vitalityItemBonus = st.vitalityItemBonus;
-  f.spellItemBonus = st.spellItemBonus;
-  f.lifePotions = st.lifePotions;
-  f.manaPotions = st.manaPotions;
-  f.abilities = st.abilities;
   f.spellUsable = st.spellUsable;
   report_.fights.push_back(f);
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/saved_fields.h"
+
 namespace tq {
 
 struct Game;
@@ -36,12 +38,9 @@ struct ChapterReport {
 
 /// The hero as a fight found him: for tables of how hard each fixed fight is (the report only).
 struct FightSnapshot {
-  int chapter = 0, cell = 0;
-  int16_t level = 0, strength = 0, endurance = 0, intelligence = 0, maxLife = 0, maxMana = 0;
-  int16_t weaponBonus = 0, armourBonus = 0, vitalityItemBonus = 0, spellItemBonus = 0;
-  int16_t lifePotions = 0, manaPotions = 0;
-  std::array<bool, 11> abilities{};
-  std::array<bool, 4> spellUsable{};
+  SavedFields hero;                   ///< the hero's saved values: chapter, level, attributes, equipment, ...
+  int cell = 0;                       ///< the cell of the encounter
+  std::array<bool, 4> spellUsable{};  ///< the spells castable (follows the abilities)
 };
 
 /// The end of an autoplay run.

@@ -1,8 +1,11 @@
 #include "core/state_fields.h"
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "core/media.h"
+#include "core/saved_fields.h"
 
 namespace tq {
 
@@ -14,10 +17,14 @@ constexpr double kCellMax = kMapCells - 1;
 // A 16-bit number; fields that pick a cell, a table row or a picture, or divide, take only the
 // values the game gives them (`lo`..`hi`), others their type's whole range.
 FieldRef f(const char* n, int16_t& v, double lo = kI16Min, double hi = kI16Max) { return {n, T::I16, &v, -1, lo, hi}; }
-FieldRef f(const char* n, int32_t& v) {
-  return {n, T::I32, &v, -1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+FieldRef f(const char* n, int32_t& v, double lo = std::numeric_limits<int32_t>::min(),
+           double hi = std::numeric_limits<int32_t>::max()) {
+  return {n, T::I32, &v, -1, lo, hi};
 }
-FieldRef f(const char* n, float& v, double lo, double hi) { return {n, T::F32, &v, -1, lo, hi}; }
+FieldRef f(const char* n, float& v, double lo = std::numeric_limits<float>::lowest(),
+           double hi = std::numeric_limits<float>::max()) {
+  return {n, T::F32, &v, -1, lo, hi};
+}
 FieldRef f(const char* n, bool& v) { return {n, T::Bool, &v, -1}; }
 FieldRef f(const char* n, std::string& v) { return {n, T::Str, &v, -1}; }
 template <size_t N>
@@ -32,41 +39,28 @@ template <size_t N>
 FieldRef f(const char* n, std::array<std::string, N>& a) {
   return {n, T::Str, a.data(), static_cast<int>(N)};
 }
+
+// A saved field with its runner range: ranged where the row says so, else the type's whole range.
+template <typename T>
+FieldRef saved(const char* n, T& v, RunnerRange r) {
+  if constexpr (requires { f(n, v, r.lo, r.hi); })
+    return r.whole ? f(n, v) : f(n, v, r.lo, r.hi);
+  else
+    return f(n, v);
+}
 }  // namespace
 
 std::vector<FieldRef> StateFields(GameState& s) {
-  return {
-      f("heroName", s.heroName),
-      f("chapter", s.chapter, 0, 4),
-      f("playerCell", s.playerCell, 0, kCellMax),
-      f("strength", s.strength),
-      f("endurance", s.endurance),
-      f("intelligence", s.intelligence),
-      f("maxLife", s.maxLife),
+  std::vector<FieldRef> fields = {
+#define TQ_SAVED(field, type, fileRule, runnerRange) saved(#field, s.field, runnerRange),
+#include "core/saved_fields.inc"
+#undef TQ_SAVED
+      // The fields no save keeps.
       f("life", s.life),
       f("mana", s.mana),
-      f("spareSavedValue", s.spareSavedValue),
-      f("maxMana", s.maxMana),
-      f("level", s.level),
-      f("experience", s.experience),
-      f("nextLevelExperience", s.nextLevelExperience),
-      f("gold", s.gold),
-      f("portraitIndex", s.portraitIndex, 0, 3),
-      f("abilities", s.abilities),
       f("abilityNames", s.abilityNames),
       f("spellManaCost", s.spellManaCost),
       f("spellUsable", s.spellUsable),
-      f("storyFlags", s.storyFlags),
-      f("weaponBonus", s.weaponBonus),
-      f("armourBonus", s.armourBonus),
-      f("vitalityItemBonus", s.vitalityItemBonus),
-      f("spellItemBonus", s.spellItemBonus),
-      f("weaponKind", s.weaponKind, 0, 2),
-      f("armourKind", s.armourKind, 0, 5),
-      f("vitalityItemKind", s.vitalityItemKind, 0, 8),
-      f("spellItemKind", s.spellItemKind, 0, 11),
-      f("lifePotions", s.lifePotions),
-      f("manaPotions", s.manaPotions),
       f("inDialogue", s.inDialogue),
       f("inCombat", s.inCombat),
       f("talkCell", s.talkCell, 0, kCellMax),
@@ -74,10 +68,7 @@ std::vector<FieldRef> StateFields(GameState& s) {
       f("dialogueLine", s.dialogueLine),
       f("encounterCell", s.encounterCell, 0, kCellMax),
       f("encounterOnGrass", s.encounterOnGrass),
-      f("soundOn", s.soundOn),
-      f("musicOn", s.musicOn),
       f("currentMusic", s.currentMusic, 0, kMediaCount - 1),
-      f("difficultyFactor", s.difficultyFactor, 1, kI16Max),
       f("introStep", s.introStep, 0, kIntroLastStep),
       f("enemyPicture", s.enemyPicture, 0, 14),
       f("enemyDamage", s.enemyDamage),
@@ -93,6 +84,10 @@ std::vector<FieldRef> StateFields(GameState& s) {
       f("concentrationGuard", s.concentrationGuard),
       f("spellWeaponBonus", s.spellWeaponBonus),
   };
+  // In the record's order, GameState's declaration order, which is its members' address order:
+  // `dump` prints them so.
+  std::ranges::sort(fields, std::less<const void*>{}, &FieldRef::ptr);
+  return fields;
 }
 
 }  // namespace tq

@@ -62,39 +62,14 @@ void ApplySave(Game& game, const SaveData& d) {
   // 4. The start screen's backdrop and the save panel go.
   s.Frame14.hide();
   s.Frame10.hide();
-  // 5. Lines 1..14.
-  st.chapter = d.chapter;
-  st.level = d.level;
-  st.gold = d.gold;
-  st.heroName = d.heroName;
-  st.playerCell = d.playerCell;
-  st.strength = d.strength;
-  st.endurance = d.endurance;
-  st.intelligence = d.intelligence;
-  st.maxLife = d.maxLife;
-  st.spareSavedValue = d.spareSavedValue;
-  st.maxMana = d.maxMana;
-  st.experience = d.experience;
-  st.nextLevelExperience = d.nextLevelExperience;
-  st.portraitIndex = d.portraitIndex;
-  // 6. The switches and their indicators.
-  st.soundOn = d.soundOn;
-  st.musicOn = d.musicOn;
+  // 5. Every saved value but the map (lines 1..139: also the values of steps 6, 7, 8 and 11, which
+  // nothing in between reads); what shows them follows.
+  RestoreSavedFields(d, st);
+  // 6. The switches' indicators.
   ShowSoundIndicators(game);
-  // 7. Difficulty, and the panel set to match it.
-  st.difficultyFactor = d.difficultyFactor;
+  // 7. The difficulty panel set to match the factor.
   SetDifficultyPanelFromFactor(game);
-  // 8. Equipment values and potions.
-  st.weaponBonus = d.weaponBonus;
-  st.armourBonus = d.armourBonus;
-  st.vitalityItemBonus = d.vitalityItemBonus;
-  st.spellItemBonus = d.spellItemBonus;
-  st.weaponKind = d.weaponKind;
-  st.armourKind = d.armourKind;
-  st.vitalityItemKind = d.vitalityItemKind;
-  st.spellItemKind = d.spellItemKind;
-  st.lifePotions = d.lifePotions;
-  st.manaPotions = d.manaPotions;
+  // 8. The potion counters.
   ShowPotionCounters(game);
   // 9. The four equipment places.
   ShowEquipment(game);
@@ -105,12 +80,9 @@ void ApplySave(Game& game, const SaveData& d) {
     PlayMapMusic(game);
   else
     PlayUndergroundMusic(game);
-  // 11. Story flags.
-  st.storyFlags = d.storyFlags;
   // 12. Abilities, listed in index order, and the spells they make castable.
   s.List4.items.clear();
   s.List4.selected = -1;
-  st.abilities = d.abilities;
   for (size_t i = 0; i < st.abilities.size(); ++i)
     if (st.abilities[i]) s.List4.items.push_back(st.abilityNames[i]);
   for (size_t j = 1; j <= st.spellUsable.size(); ++j) st.spellUsable[j - 1] = st.abilities[j];

@@ -43,14 +43,41 @@ void putText(std::string& out, std::string_view v) {
   out += kCrLf;
 }
 
-constexpr int kMaxInt16 = std::numeric_limits<int16_t>::max();
-// A new hero needs 100 experience for level 2; the threshold only grows from there.
-constexpr int32_t kFirstLevelExperience = 100;
-// Reaching level L takes 50 x (L - 1) x L experience: beyond this level that no longer fits the
-// 32-bit count, so no game gets there.
-constexpr int16_t kMaxSavedLevel = 6554;
-static_assert(50LL * (kMaxSavedLevel - 1) * kMaxSavedLevel <= std::numeric_limits<int32_t>::max());
-static_assert(50LL * kMaxSavedLevel * (kMaxSavedLevel + 1) > std::numeric_limits<int32_t>::max());
+// A saved value's lines, by its type.
+void put(std::string& out, int16_t v) { putInt(out, v); }
+void put(std::string& out, int32_t v) { putInt(out, v); }
+void put(std::string& out, float v) { putFloat(out, v); }
+void put(std::string& out, bool v) { putBool(out, v); }
+void put(std::string& out, const std::string& name) { putText(out, FormatName(name)); }
+template <size_t N>
+void put(std::string& out, const Switches<N>& row) {
+  for (bool v : row) putBool(out, v);
+}
+
+// The file rules of saved_fields.inc: what a saved value's line must hold.
+struct AnyNumberRule {};
+constexpr AnyNumberRule AnyNumber;  // any value of the field's type
+struct AtLeast {
+  long long lo;
+};
+struct Between {
+  long long lo, hi;
+};
+// An equipment kind: 0 (nothing bought yet, so no bonus either) or one of its slot's three kinds.
+struct KindOf {
+  int first;
+  int16_t bonus;
+};
+// The vitality item's bonus, that a fight adds to 3 x endurance and half of it to intelligence.
+struct VitalityBonus {
+  int16_t endurance, intelligence;
+};
+struct NameRule {};
+constexpr NameRule Name;  // the hero's name, plain or quoted
+struct PortraitRule {};
+constexpr PortraitRule Portrait;  // a whole number 0..3
+struct SwitchRule {};
+constexpr SwitchRule Switch;  // True or False (or a number)
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -178,6 +205,33 @@ class LineReader {
   /// Refuses the line just read, for a reason that spans several values.
   void refuse(const char* why) { fail<bool>(why); }
 
+  /// Reads one saved value's lines by its file rule.
+  template <typename T>
+  void read(T& out, AnyNumberRule) {
+    out = integer<T>();
+  }
+  template <typename T>
+  void read(T& out, AtLeast rule) {
+    out = integer<T>(rule.lo);
+  }
+  template <typename T>
+  void read(T& out, Between rule) {
+    out = integer<T>(rule.lo, rule.hi);
+  }
+  void read(int16_t& out, KindOf rule) { out = kind(rule.first, rule.bonus); }
+  void read(int16_t& out, VitalityBonus rule) {
+    out = integer<int16_t>(0, kInt16Max - 3 * rule.endurance);
+    if (ok_ && rule.intelligence + out / 2 > kInt16Max)
+      refuse("intelligence and the vitality item give more mana than a fight can hold");
+  }
+  void read(std::string& out, NameRule) { out = name(); }
+  void read(float& out, PortraitRule) { out = portrait(); }
+  void read(bool& out, SwitchRule) { out = boolean(); }
+  template <size_t N>
+  void read(Switches<N>& row, SwitchRule) {
+    for (bool& v : row) v = boolean();
+  }
+
   bool boolean() {
     std::string_view line = next();
     if (!ok_) return false;
@@ -226,36 +280,7 @@ class LineReader {
 }  // namespace
 
 SaveData CaptureSave(const GameState& st) {
-  SaveData d;
-  d.chapter = st.chapter;
-  d.level = st.level;
-  d.gold = st.gold;
-  d.heroName = st.heroName;
-  d.playerCell = st.playerCell;
-  d.strength = st.strength;
-  d.endurance = st.endurance;
-  d.intelligence = st.intelligence;
-  d.maxLife = st.maxLife;
-  d.spareSavedValue = st.spareSavedValue;
-  d.maxMana = st.maxMana;
-  d.experience = st.experience;
-  d.nextLevelExperience = st.nextLevelExperience;
-  d.portraitIndex = st.portraitIndex;
-  d.soundOn = st.soundOn;
-  d.musicOn = st.musicOn;
-  d.difficultyFactor = st.difficultyFactor;
-  d.weaponBonus = st.weaponBonus;
-  d.armourBonus = st.armourBonus;
-  d.vitalityItemBonus = st.vitalityItemBonus;
-  d.spellItemBonus = st.spellItemBonus;
-  d.weaponKind = st.weaponKind;
-  d.armourKind = st.armourKind;
-  d.vitalityItemKind = st.vitalityItemKind;
-  d.spellItemKind = st.spellItemKind;
-  d.lifePotions = st.lifePotions;
-  d.manaPotions = st.manaPotions;
-  d.storyFlags = st.storyFlags;
-  d.abilities = st.abilities;
+  SaveData d{CaptureSavedFields(st)};
   d.tileCode = st.map.code;
   d.fog = st.map.fog;
   return d;
@@ -278,27 +303,9 @@ std::string FormatName(const std::string& name) {
 std::string FormatSave(const SaveData& d) {
   std::string out;
   out.reserve(8 * 1024 + d.heroName.size());
-  putInt(out, d.chapter);
-  putInt(out, d.level);
-  putInt(out, d.gold);
-  putText(out, FormatName(d.heroName));
-  putInt(out, d.playerCell);
-  putInt(out, d.strength);
-  putInt(out, d.endurance);
-  putInt(out, d.intelligence);
-  putInt(out, d.maxLife);
-  putInt(out, d.spareSavedValue);
-  putInt(out, d.maxMana);
-  putInt(out, d.experience);
-  putInt(out, d.nextLevelExperience);
-  putFloat(out, d.portraitIndex);
-  putBool(out, d.soundOn);
-  putBool(out, d.musicOn);
-  for (int16_t v : {d.difficultyFactor, d.weaponBonus, d.armourBonus, d.vitalityItemBonus, d.spellItemBonus,
-                    d.weaponKind, d.armourKind, d.vitalityItemKind, d.spellItemKind, d.lifePotions, d.manaPotions})
-    putInt(out, v);
-  for (bool f : d.storyFlags) putBool(out, f);
-  for (bool a : d.abilities) putBool(out, a);
+#define TQ_SAVED(field, type, fileRule, runnerRange) put(out, d.field);
+#include "core/saved_fields.inc"
+#undef TQ_SAVED
   for (int i = 0; i < kMapCells; ++i) {
     // The tile's tag is the code's decimal text, nothing added.
     putText(out, std::to_string(d.tileCode[i]));
@@ -321,40 +328,10 @@ std::optional<SaveData> ParseSave(std::string_view bytes, std::string* error) {
 
   LineReader r(lines, error);
   SaveData d;
-  // Each value within what the game itself can write: a count never below 0, a level whose
-  // experience fits a 32-bit count, a maximum life and mana that fit their 16 bits.
-  d.chapter = r.integer<int16_t>(1, 4);
-  d.level = r.integer<int16_t>(1, kMaxSavedLevel);
-  d.gold = r.integer<int16_t>(0);
-  d.heroName = r.name();
-  d.playerCell = r.integer<int16_t>(0, kMapCells - 1);
-  d.strength = r.integer<int16_t>(0);
-  d.endurance = r.integer<int16_t>(0, kMaxInt16 / 3);
-  d.intelligence = r.integer<int16_t>(0);
-  d.maxLife = r.integer<int16_t>();  // replaced by 3 x endurance on loading
-  d.spareSavedValue = r.integer<int16_t>();
-  d.maxMana = r.integer<int16_t>();  // replaced by intelligence on loading
-  d.experience = r.integer<int32_t>(0);
-  d.nextLevelExperience = r.integer<int32_t>(kFirstLevelExperience);
-  d.portraitIndex = r.portrait();
-  d.soundOn = r.boolean();
-  d.musicOn = r.boolean();
-  d.difficultyFactor = r.integer<int16_t>(1);  // the fight's timing is divided by it
-  d.weaponBonus = r.integer<int16_t>(0);
-  d.armourBonus = r.integer<int16_t>(0);
-  // A fight starts with maxLife + this bonus and maxMana + half of it.
-  d.vitalityItemBonus = r.integer<int16_t>(0, kMaxInt16 - 3 * d.endurance);
-  if (r.ok() && d.intelligence + d.vitalityItemBonus / 2 > kMaxInt16)
-    r.refuse("intelligence and the vitality item give more mana than a fight can hold");
-  d.spellItemBonus = r.integer<int16_t>(0);
-  d.weaponKind = r.integer<int16_t>(0, 2);
-  d.armourKind = r.kind(3, d.armourBonus);
-  d.vitalityItemKind = r.kind(6, d.vitalityItemBonus);
-  d.spellItemKind = r.kind(9, d.spellItemBonus);
-  d.lifePotions = r.integer<int16_t>(0);
-  d.manaPotions = r.integer<int16_t>(0);
-  for (bool& f : d.storyFlags) f = r.boolean();
-  for (bool& a : d.abilities) a = r.boolean();
+  const SaveData& earlier = d;  // the values read so far, for the rules that compare lines
+#define TQ_SAVED(field, type, fileRule, runnerRange) r.read(d.field, fileRule);
+#include "core/saved_fields.inc"
+#undef TQ_SAVED
   for (int i = 0; i < kMapCells; ++i) {
     d.tileCode[i] = r.integer<int16_t>(0, kTileCodeCount - 1);
     d.fog[i] = r.boolean();

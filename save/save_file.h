@@ -8,44 +8,16 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "core/saved_fields.h"
 
 namespace tq {
 
-constexpr int kSaveLines = 1459;           ///< 27 values, 101 story flags, 11 abilities, 2 x 660 map lines
-constexpr int kSaveSlots = 6;              ///< "Zapis nr 1".."Zapis nr 6" = save0.tqs..save5.tqs
-constexpr size_t kMaxSaveBytes = 1 << 22;  ///< a larger file is not a save: refused unread
+constexpr int kSaveLines = kSavedFieldLines + 2 * kMapCells;  ///< the saved values, then 2 x 660 map lines
+constexpr int kSaveSlots = 6;                                 ///< "Zapis nr 1".."Zapis nr 6" = save0.tqs..save5.tqs
+constexpr size_t kMaxSaveBytes = 1 << 22;                     ///< a larger file is not a save: refused unread
 
-/// Everything a save slot holds, in the file's order.
-struct SaveData {
-  int16_t chapter = 0;
-  int16_t level = 0;
-  int16_t gold = 0;
-  std::string heroName;
-  int16_t playerCell = 0;
-  int16_t strength = 0;
-  int16_t endurance = 0;
-  int16_t intelligence = 0;
-  int16_t maxLife = 0;
-  int16_t spareSavedValue = 0;
-  int16_t maxMana = 0;
-  int32_t experience = 0;
-  int32_t nextLevelExperience = 0;
-  float portraitIndex = 0;
-  bool soundOn = false;
-  bool musicOn = false;
-  int16_t difficultyFactor = 0;
-  int16_t weaponBonus = 0;
-  int16_t armourBonus = 0;
-  int16_t vitalityItemBonus = 0;
-  int16_t spellItemBonus = 0;
-  int16_t weaponKind = 0;
-  int16_t armourKind = 0;
-  int16_t vitalityItemKind = 0;
-  int16_t spellItemKind = 0;
-  int16_t lifePotions = 0;
-  int16_t manaPotions = 0;
-  std::array<bool, 101> storyFlags{};
-  std::array<bool, 11> abilities{};
+/// Everything a save slot holds, in the file's order: the hero's saved values, then the map.
+struct SaveData : SavedFields {
   std::array<int16_t, kMapCells> tileCode{};  ///< the cells' tags
   std::array<bool, kMapCells> fog{};          ///< the cells' covers
 

@@ -165,6 +165,8 @@ void setUpFixedFight(Game& game, int code) {
 
 }  // namespace
 
+int RandomFightTypeBound(bool onDirt, int level) { return onDirt ? dirtTypeBound(level) : grassTypeBound(level); }
+
 void FillHeroBars(Game& game) {
   Screen& s = game.screen;
   s.Shape3[3].width = s.Shape1[6].width;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "character/equipment.h"
 #include "tests/character/hero_fixture.h"
 
@@ -13,13 +16,13 @@ namespace {
 /// Opens a shop at `level` with the given draws: life price, mana price, equipment price, the
 /// kind draws, then the bonus.
 struct Shop : HeroGame {
-  Shop(int16_t level, std::initializer_list<double> draws, int16_t gold = 0) {
+  Shop(int16_t level, const std::vector<double>& draws, int16_t gold = 0) {
     createHero();
     game.state.level = level;
     game.state.gold = gold;
     game.state.encounterCell = 36;
     game.state.map.setTile(36, 14);
-    game.rnd.script(draws);
+    for (double d : draws) game.rnd.script(d);
     OpenMerchant(game);
     EXPECT_EQ(game.rnd.scriptedLeft(), 0u);
   }
@@ -28,48 +31,39 @@ struct Shop : HeroGame {
 
 }  // namespace
 
-TEST(Merchant, PricesAndBonusAtLevelOne) {
-  Shop low(1, {0.0, 0.0, 0.0, 0.1, 0.0});
-  EXPECT_EQ(low.price(0), "5");
-  EXPECT_EQ(low.price(1), "5");
-  EXPECT_EQ(low.price(2), "10");
-  EXPECT_EQ(low.game.screen.Image11[2].tag, "2");
-  Shop high(1, {0.9999, 0.9999, 0.9999, 0.1, 0.9999});
-  EXPECT_EQ(high.price(0), "15");
-  EXPECT_EQ(high.price(1), "15");
-  EXPECT_EQ(high.price(2), "109");  // Int(99.99) × 1 + 10
-  EXPECT_EQ(high.game.screen.Image11[2].tag, "3");
-  // Halves go to the even neighbour: 0.05 × 10 + 5 = 5.5 gives 6, 0.15 × 10 + 5 = 6.5 gives 6,
-  // and a bonus of 2.5 gives 2.
-  Shop halves(1, {0.05, 0.15, 0.5, 0.1, 0.5});
-  EXPECT_EQ(halves.price(0), "6");
-  EXPECT_EQ(halves.price(1), "6");
-  EXPECT_EQ(halves.price(2), "60");
-  EXPECT_EQ(halves.game.screen.Image11[2].tag, "2");
-}
-
-TEST(Merchant, PricesAndBonusAtLevelTen) {
-  Shop low(10, {0.0, 0.0, 0.0, 0.1, 0.0});
-  EXPECT_EQ(low.price(0), "5");
-  EXPECT_EQ(low.price(2), "100");
-  EXPECT_EQ(low.game.screen.Image11[2].tag, "20");
-  Shop high(10, {0.9999, 0.9999, 0.9999, 0.1, 0.9999});
-  EXPECT_EQ(high.price(0), "105");
-  EXPECT_EQ(high.price(1), "105");
-  EXPECT_EQ(high.price(2), "1090");
-  EXPECT_EQ(high.game.screen.Image11[2].tag, "30");
-  Shop mid(10, {0.42, 0.07, 0.123, 0.1, 0.25});
-  EXPECT_EQ(mid.price(0), "47");                    // 42 + 5
-  EXPECT_EQ(mid.price(1), "12");                    // 7 + 5
-  EXPECT_EQ(mid.price(2), "220");                   // Int(12.3) × 10 + 100
-  EXPECT_EQ(mid.game.screen.Image11[2].tag, "22");  // 22.5 to the even 22
-}
-
-TEST(Merchant, BonusIsAtLeastOneAndAtMostFifty) {
-  Shop none(0, {0.0, 0.0, 0.0, 0.1, 0.0});
-  EXPECT_EQ(none.game.screen.Image11[2].tag, "1");
-  Shop huge(30, {0.0, 0.0, 0.0, 0.1, 0.0});
-  EXPECT_EQ(huge.game.screen.Image11[2].tag, "50");
+TEST(Merchant, PricesAndBonus) {
+  // The draws, then the prices of the life potion, the mana potion and the item, and the item's
+  // bonus; nullptr where a case does not look.
+  struct Case {
+    int16_t level;
+    std::vector<double> draws;
+    const char *life, *mana, *item, *bonus;
+  };
+  const Case cases[] = {
+      {1, {0.0, 0.0, 0.0, 0.1, 0.0}, "5", "5", "10", "2"},
+      {1, {0.9999, 0.9999, 0.9999, 0.1, 0.9999}, "15", "15", "109", "3"},  // Int(99.99) × 1 + 10
+      // Halves go to the even neighbour: 0.05 × 10 + 5 = 5.5 gives 6, 0.15 × 10 + 5 = 6.5 gives 6,
+      // and a bonus of 2.5 gives 2.
+      {1, {0.05, 0.15, 0.5, 0.1, 0.5}, "6", "6", "60", "2"},
+      {10, {0.0, 0.0, 0.0, 0.1, 0.0}, "5", nullptr, "100", "20"},
+      {10, {0.9999, 0.9999, 0.9999, 0.1, 0.9999}, "105", "105", "1090", "30"},
+      // 42 + 5, 7 + 5, Int(12.3) × 10 + 100, and 22.5 to the even 22.
+      {10, {0.42, 0.07, 0.123, 0.1, 0.25}, "47", "12", "220", "22"},
+      // The bonus is at least one and at most fifty.
+      {0, {0.0, 0.0, 0.0, 0.1, 0.0}, nullptr, nullptr, nullptr, "1"},
+      {30, {0.0, 0.0, 0.0, 0.1, 0.0}, nullptr, nullptr, nullptr, "50"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + ", draw " + std::to_string(c.draws[0]));
+    Shop shop(c.level, c.draws);
+    for (int i = 0; const char* price : {c.life, c.mana, c.item}) {
+      if (price) {
+        EXPECT_EQ(shop.price(i), price);
+      }
+      ++i;
+    }
+    EXPECT_EQ(shop.game.screen.Image11[2].tag, c.bonus);
+  }
 }
 
 TEST(Merchant, KindDrawSkipsTheEndsAndShowsThatItem) {

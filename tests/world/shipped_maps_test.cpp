@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "combat/enemies/fight_setup.h"
 #include "tests/support/test_game.h"
 #include "tests/world/map_check.h"
 #include "world/map_file.h"
@@ -26,23 +27,10 @@ int Count(const Codes& m, int code) { return static_cast<int>(std::count(m.begin
 
 constexpr int kTypeExperience[15] = {20, 30, 40, 100, 10, 20, 40, 35, 40, 80, 110, 150, 250, 400, 1000};
 
-int TypeBound(int code, int level) {
-  if (code == tile::kDirtMonster) {
-    if (level < 5) return 2;
-    if (level <= 6) return 3;
-    if (level == 7) return 4;
-    if (level <= 9) return 5;
-    if (level <= 11) return 6;
-    if (level <= 14) return 7;
-    return 8;  // the checks stay below level 25, where groups change again
-  }
-  return level < 4 ? 1 : level <= 6 ? 2 : 3;
-}
-
 /// Expected experience of one random fight: group size from the level's limits (r = round(Rnd*100)),
 /// types uniform on the level's range, and the victory's 1, 1.5 or 2 times the group's sum.
 double ExpectedRandomFight(int code, int level) {
-  const int b = TypeBound(code, level);
+  const int b = RandomFightTypeBound(code == tile::kDirtMonster, level);
   double mean = 0;
   for (int t = 1; t <= b + 1; ++t) mean += kTypeExperience[code == tile::kDirtMonster ? t + 3 : t - 1];
   mean /= b + 1;

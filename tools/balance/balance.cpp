@@ -38,7 +38,8 @@ struct World {
   Game game;
 };
 
-bool Fight(const FightSnapshot& hero, const Fixed& f, int difficulty, double wpm, uint64_t seed) {
+bool Fight(const FightSnapshot& snapshot, const Fixed& f, int difficulty, double wpm, uint64_t seed) {
+  const SavedFields& hero = snapshot.hero;
   World w(seed);
   Game& g = w.game;
   GameState& st = g.state;
@@ -56,7 +57,7 @@ bool Fight(const FightSnapshot& hero, const Fixed& f, int difficulty, double wpm
   st.lifePotions = hero.lifePotions;
   st.manaPotions = hero.manaPotions;
   st.abilities = hero.abilities;
-  st.spellUsable = hero.spellUsable;
+  st.spellUsable = snapshot.spellUsable;
   st.difficultyFactor = static_cast<int16_t>(difficulty);
   g.screen.List4.items.clear();
   for (int i = 0; i < 11; ++i)
@@ -107,7 +108,7 @@ int main() {
   Autoplay bot(ref.game, cfg);
   const BotReport report = bot.playToEnd();
   std::map<std::pair<int, int>, FightSnapshot> heroAt;
-  for (const FightSnapshot& s : report.fights) heroAt.emplace(std::make_pair(s.chapter, s.cell), s);
+  for (const FightSnapshot& s : report.fights) heroAt.emplace(std::make_pair(int{s.hero.chapter}, s.cell), s);
 
   std::printf("# Balance: the slowest winning typing speed per fixed fight\n\n");
   std::printf("Produced by `scripts/balance` (tools/balance/balance.cpp); do not edit by hand.\n\n");
@@ -127,7 +128,7 @@ int main() {
       std::printf("| %d | %d | %s | – | not reached | not reached | not reached |\n", f.chapter, f.cell, f.what);
       continue;
     }
-    std::printf("| %d | %d | %s | %d |", f.chapter, f.cell, f.what, it->second.level);
+    std::printf("| %d | %d | %s | %d |", f.chapter, f.cell, f.what, it->second.hero.level);
     for (int d : kDifficulties) {
       const int wpm = SlowestWinning(it->second, f, d);
       if (wpm < 0) std::printf(" over 300 |");
