@@ -41,8 +41,8 @@ FieldRef f(const char* n, std::array<std::string, N>& a) {
 }
 
 // A saved field with its runner range: ranged where the row says so, else the type's whole range.
-template <typename T>
-FieldRef saved(const char* n, T& v, RunnerRange r) {
+template <typename Value>
+FieldRef saved(const char* n, Value& v, RunnerRange r) {
   if constexpr (requires { f(n, v, r.lo, r.hi); })
     return r.whole ? f(n, v) : f(n, v, r.lo, r.hi);
   else
