@@ -31,6 +31,7 @@ void ApplyStyle(Element& e, const TextCatalogue& texts, const ElementStyle& styl
   if (style.captionKey != nullptr) e.caption = texts.get(style.captionKey);
   set(e.fontSize, style.fontSize);
   set(e.bold, style.bold);
+  set(e.mono, style.mono);
   set(e.wordWrap, style.wordWrap);
   set(e.align, style.align);
   set(e.fore, style.fore);

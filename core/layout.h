@@ -26,6 +26,7 @@ struct ElementStyle {
   const char* captionKey = nullptr;                ///< a caption from the text catalogue, by key
   std::optional<int> fontSize = std::nullopt;      ///< points at 1x
   std::optional<bool> bold = std::nullopt;         ///< bold face
+  std::optional<bool> mono = std::nullopt;         ///< the monospace face of the letter cells
   std::optional<bool> wordWrap = std::nullopt;     ///< caption wrapped to the width
   std::optional<Align> align = std::nullopt;       ///< caption placement
   std::optional<Rgb> fore = std::nullopt;          ///< text colour

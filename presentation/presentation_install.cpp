@@ -13,6 +13,7 @@
 #include "presentation/intro.h"
 #include "presentation/menus.h"
 #include "presentation/parchment.h"
+#include "presentation/presentation_layout.h"
 #include "presentation/quit_question.h"
 #include "presentation/sound.h"
 #include "presentation/start_menu.h"
@@ -21,8 +22,6 @@
 namespace tq {
 
 namespace {
-
-#include "presentation/presentation_layout.inc"
 
 // The window lets the pointer reach only elements that are shown and enabled; the runner can
 // name any element, so clicks make the same check here.

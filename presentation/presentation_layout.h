@@ -1,40 +1,50 @@
-// The menus', options', intro's and ending's elements as the window first opens: where they lie,
-// their faces and colours and their fixed captions. presentation_install.cpp and intro.cpp apply
-// these tables with ApplyLayout; what depends on another element or on a text's length is set in
-// code after them.
+#pragma once
+
+// The menus', options', intro's, ending's and Statystyki screen's elements as the window first
+// opens: where they lie, their faces and colours and their fixed captions. Each part's install
+// routine applies its table with ApplyLayout; what depends on another element or on a text's
+// length is set in code after it.
+
+#include "core/layout.h"
+#include "presentation/parchment.h"
+
+namespace tq {
 
 // Shared looks.
-constexpr Rgb kGold{236, 196, 64};
+/// The gold of the titles and the loudness bars.
+inline constexpr Rgb kGold{236, 196, 64};
 /// A parchment panel with its dark edge.
-constexpr ElementStyle kParchmentPanel{.back = kParchment, .border = true, .borderColor = kFrameEdge};
+inline constexpr ElementStyle kParchmentPanel{.back = kParchment, .border = true, .borderColor = kFrameEdge};
 /// Ink on the parchment, no background of its own.
-constexpr ElementStyle kInkLabel{.fontSize = 9, .fore = kInk, .transparent = true};
+inline constexpr ElementStyle kInkLabel{.fontSize = 9, .fore = kInk, .transparent = true};
 /// A push button.
-constexpr ElementStyle kButton{.fontSize = 10};
+inline constexpr ElementStyle kButton{.fontSize = 10};
 /// An entry of the menu that slides out of the handle.
-constexpr ElementStyle kMenuEntry{.like = &kInkLabel,
-                                  .left = 10560,
-                                  .width = 1320,
-                                  .height = 345,
-                                  .bold = true,
-                                  .align = Align::Center,
-                                  .back = kParchment,
-                                  .transparent = false,
-                                  .border = true,
-                                  .visible = false};
+inline constexpr ElementStyle kMenuEntry{.like = &kInkLabel,
+                                         .left = 10560,
+                                         .width = 1320,
+                                         .height = 345,
+                                         .bold = true,
+                                         .align = Align::Center,
+                                         .back = kParchment,
+                                         .transparent = false,
+                                         .border = true,
+                                         .visible = false};
 /// A sound switch's caption.
-constexpr ElementStyle kSwitchCaption{.like = &kInkLabel,
-                                      .top = 8160,
-                                      .width = 780,
-                                      .height = 270,
-                                      .fontSize = 8,
-                                      .align = Align::Center,
-                                      .fore = Rgb{240, 230, 200}};
+inline constexpr ElementStyle kSwitchCaption{.like = &kInkLabel,
+                                             .top = 8160,
+                                             .width = 780,
+                                             .height = 270,
+                                             .fontSize = 8,
+                                             .align = Align::Center,
+                                             .fore = Rgb{240, 230, 200}};
 
 // The start menu and, over the status area while no game runs, the backdrop's title strip. The
-// loading caption and bar lie in the lower part (2520..3180); the buttons stay above them.
-constexpr ElementStyle kStartScreenLayout[] = {
-    {.element = "Frame2", .like = &kParchmentPanel, .left = 3120, .top = 1800, .width = 5640, .height = 3600},
+// buttons lie above the loading caption and bar (3030..3690); the Statystyki screen's button takes
+// the place between "Wczytaj grę" and "Wyjście".
+/// Frame2, the start menu, and Frame14, the backdrop.
+inline constexpr ElementStyle kStartScreenLayout[] = {
+    {.element = "Frame2", .like = &kParchmentPanel, .left = 3120, .top = 1800, .width = 5640, .height = 4110},
     {.element = "StartMenuTitle",
      .like = &kInkLabel,
      .left = 240,
@@ -68,12 +78,28 @@ constexpr ElementStyle kStartScreenLayout[] = {
     {.element = "Command3",
      .like = &kButton,
      .left = 1620,
-     .top = 2040,
+     .top = 2550,
      .width = 2400,
      .height = 420,
      .caption = "Wyjście",
      .fontSize = 11,
      .enabled = false},
+    {.element = "Label45",
+     .left = 240,
+     .top = 3030,
+     .width = 5160,
+     .height = 300,
+     .caption = "Wczytywanie muzyki i dźwięków",
+     .align = Align::Center,
+     .transparent = true},
+    {.element = "ProgressBar1",
+     .left = 240,
+     .top = 3390,
+     .width = 5160,
+     .height = 300,
+     .minimum = 0,
+     .maximum = 100,
+     .value = 0},
     {.element = "Frame14", .back = Rgb{32, 24, 56}},
     {.element = "BackdropTitle",
      .like = &kInkLabel,
@@ -97,7 +123,8 @@ constexpr ElementStyle kStartScreenLayout[] = {
 };
 
 // The menu's handle, its entries and the sound switches' captions.
-constexpr ElementStyle kMenuLayout[] = {
+/// The corner menu and the sound switches.
+inline constexpr ElementStyle kMenuLayout[] = {
     {.element = "Label37",
      .like = &kInkLabel,
      .left = 11400,
@@ -126,7 +153,8 @@ constexpr ElementStyle kMenuLayout[] = {
 };
 
 // The choice of difficulty, the coach's suggestion under its note and its button beside "OK".
-constexpr ElementStyle kDifficultyLayout[] = {
+/// Frame16, the choice of difficulty.
+inline constexpr ElementStyle kDifficultyLayout[] = {
     {.element = "Frame16", .like = &kParchmentPanel, .left = 3540, .top = 1800, .width = 4800, .height = 3600},
     {.element = "Label47(0)",
      .like = &kInkLabel,
@@ -234,7 +262,8 @@ constexpr ElementStyle kDifficultyLayout[] = {
 };
 
 // The question before leaving: the way out is there, but it takes a sharp eye.
-constexpr ElementStyle kQuitQuestionLayout[] = {
+/// Frame9, the question before leaving.
+inline constexpr ElementStyle kQuitQuestionLayout[] = {
     {.element = "Frame9", .like = &kParchmentPanel, .left = 3240, .top = 1980, .width = 5400, .height = 3240},
     {.element = "Label41(0)",
      .like = &kInkLabel,
@@ -266,20 +295,21 @@ constexpr ElementStyle kQuitQuestionLayout[] = {
 };
 
 /// The ending's scrolling texts.
-constexpr ElementStyle kEndingText{.like = &kInkLabel,
-                                   .left = 120,
-                                   .top = 3600,
-                                   .width = 3135,
-                                   .height = 0,
-                                   .fontSize = 8,
-                                   .wordWrap = true,
-                                   .align = Align::Center,
-                                   .fore = Rgb{40, 16, 0}};
+inline constexpr ElementStyle kEndingText{.like = &kInkLabel,
+                                          .left = 120,
+                                          .top = 3600,
+                                          .width = 3135,
+                                          .height = 0,
+                                          .fontSize = 8,
+                                          .wordWrap = true,
+                                          .align = Align::Center,
+                                          .fore = Rgb{40, 16, 0}};
 
 // The ending. The texts start at top 3600, the panel's lower edge, so both scroll in from below;
 // they keep to a column on the left, the right one holds the closing word and the button, so
 // nothing scrolls behind "Zamknij". Each text's height follows its length and is set in code.
-constexpr ElementStyle kEndingLayout[] = {
+/// Frame22, the ending.
+inline constexpr ElementStyle kEndingLayout[] = {
     {.element = "Frame22",
      .left = 3540,
      .top = 1800,
@@ -311,3 +341,99 @@ constexpr ElementStyle kEndingLayout[] = {
      .caption = "Zamknij",
      .visible = false},
 };
+
+// The Statystyki screen over the map: the chart of the last fights, the totals, the slips and the
+// keyboard of letters, whose keys SetStatsKeyboard places. Its way in from the start menu and the
+// corner menu's entry, above the others.
+/// The Statystyki screen and its ways in.
+inline constexpr ElementStyle kStatsScreenLayout[] = {
+    {.element = "StatsScreen",
+     .like = &kParchmentPanel,
+     .left = 450,
+     .top = 240,
+     .width = 11000,
+     .height = 6840,
+     .visible = false},
+    {.element = "StatsTitle",
+     .like = &kInkLabel,
+     .left = 240,
+     .top = 150,
+     .width = 10520,
+     .height = 480,
+     .captionKey = "coach.stats.title",
+     .fontSize = 14,
+     .bold = true,
+     .align = Align::Center,
+     .fore = kFrameEdge},
+    {.element = "StatsChartTitle",
+     .like = &kInkLabel,
+     .left = 240,
+     .top = 720,
+     .width = 6600,
+     .height = 300,
+     .bold = true},
+    {.element = "StatsChart",
+     .left = 240,
+     .top = 1050,
+     .width = 6600,
+     .height = 2850,
+     .fontSize = 7,
+     .fore = kInk,
+     .back = Rgb{250, 244, 226}},
+    {.element = "StatsTotals",
+     .like = &kInkLabel,
+     .left = 7080,
+     .top = 720,
+     .width = 3720,
+     .height = 1320,
+     .wordWrap = true},
+    {.element = "StatsSlips",
+     .like = &kInkLabel,
+     .left = 7080,
+     .top = 2160,
+     .width = 3720,
+     .height = 1740,
+     .wordWrap = true},
+    {.element = "StatsLegend",
+     .like = &kInkLabel,
+     .left = 600,
+     .top = 5880,
+     .width = 9800,
+     .height = 420,
+     .captionKey = "coach.stats.legend",
+     .fontSize = 7,
+     .wordWrap = true,
+     .align = Align::Center},
+    {.element = "StatsClose",
+     .like = &kButton,
+     .left = 4900,
+     .top = 6360,
+     .width = 1200,
+     .height = 390,
+     .captionKey = "coach.stats.close"},
+    {.element = "StartStats",
+     .left = 1620,
+     .top = 2040,
+     .width = 2400,
+     .height = 420,
+     .captionKey = "coach.stats.button",
+     .fontSize = 11},
+    {.element = "StatsEntry",
+     .left = 10560,
+     .top = 5040,
+     .width = 1320,
+     .height = 345,
+     .captionKey = "coach.stats.entry",
+     .bold = true,
+     .align = Align::Center,
+     .back = kParchment,
+     .border = true,
+     .visible = false},
+};
+/// A key of the Statystyki screen's keyboard: its letter over the strip of its time.
+inline constexpr ElementStyle kStatsKey{
+    .fontSize = 12, .bold = true, .mono = true, .fore = Rgb{24, 16, 8}, .border = true};
+/// The strip under a key, coloured by the letter's time.
+inline constexpr ElementStyle kStatsKeyTime{.borderColor = Rgb{24, 16, 8}};
+
+}  // namespace tq
