@@ -7,6 +7,14 @@
 
 namespace tq {
 
+/// A letter cell of an action's row, hidden until a fight arms it; MarkUntyped colours it.
+inline constexpr ElementStyle kLetterCell{.fontSize = 9,
+                                          .bold = true,
+                                          .mono = true,
+                                          .align = Align::Center,
+                                          .fore = Rgb{0, 0, 0},
+                                          .border = true,
+                                          .visible = false};
 /// A bar or shade of the combat screen: a solid shape, hidden until a fight shows it.
 inline constexpr ElementStyle kCombatShape{.fill = FillStyle::Solid, .visible = false};
 /// A bar's black outline.

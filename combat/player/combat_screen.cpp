@@ -24,15 +24,9 @@ constexpr RowPlace kRowPlaces[kActionCount] = {
     {3600, 3360, 3600}, {3960, 360, 600},                        // life and mana potion
 };
 
-void layOutCell(Element& cell, int left, int top, Rgb colour) {
+void layOutCell(Game& game, Element& cell, int left, int top, Rgb colour) {
   cell.move(left, top, kCell, kCell);
-  cell.visible = false;
-  cell.mono = true;
-  cell.border = true;
-  cell.bold = true;
-  cell.fontSize = 9;
-  cell.align = Align::Center;
-  cell.fore = {0, 0, 0};
+  ApplyStyle(cell, game.texts, kLetterCell);
   MarkUntyped(cell, colour);
 }
 
@@ -50,10 +44,10 @@ void LayOutCombatScreen(Game& game) {
   ApplyLayout(s, game.texts, kCombatScreenLayout);
   for (int n = 1; n <= kActionCount; ++n) {
     const RowPlace& p = kRowPlaces[n - 1];
-    layOutCell(HeadCell(s, n), p.headLeft, p.top, ActionColour(n));
+    layOutCell(game, HeadCell(s, n), p.headLeft, p.top, ActionColour(n));
     auto row = ExtraRow(s, n);
     for (size_t k = 0; k < row.size(); ++k)
-      layOutCell(row[k], p.extrasLeft + static_cast<int>(k) * kCellStep, p.top, ActionColour(n));
+      layOutCell(game, row[k], p.extrasLeft + static_cast<int>(k) * kCellStep, p.top, ActionColour(n));
   }
 }
 
