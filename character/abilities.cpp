@@ -1,6 +1,7 @@
 #include "character/abilities.h"
 
 #include "character/character_install.h"
+#include "character/character_layout.h"
 #include "character/character_sheet.h"
 #include "character/point_tokens.h"
 #include "core/game.h"
@@ -105,53 +106,7 @@ void OwnedListTimer(Game& game) {
 }
 
 void LayOutAbilities(Game& game) {
-  Screen& s = game.screen;
-  Element& f = s.Frame19;
-  // Over the whole level-up panel but its title: the choice comes before the points.
-  f.move(30, 480, 3740, 4950);
-  f.back = {244, 232, 204};
-  f.border = true;
-  f.borderColor = {96, 62, 34};
-
-  s.Label52.caption = "Wybierz umiejętność specjalną:";
-  s.Label52.move(120, 120, 3500, 330);
-  s.Label52.transparent = true;
-  s.Label52.bold = true;
-  s.Label52.fontSize = 9;
-  s.Label52.align = Align::Center;
-  s.Label52.fore = {150, 40, 24};
-
-  s.List3.move(150, 510, 3440, 2460);
-  s.List3.fontSize = 8;
-
-  s.Label51.move(150, 3030, 3000, 1350);
-  s.Label51.transparent = true;
-  s.Label51.wordWrap = true;
-  s.Label51.fontSize = 8;
-  s.Label51.fore = {40, 28, 16};
-
-  s.Image12.picture = "marker/owned";
-  s.Image12.move(3210, 3060, 375, 375);
-  s.Image12.hide();
-  s.Image12.toolTip = "Już posiadasz tę umiejętność";
-
-  s.Command17.caption = "OK";
-  s.Command17.move(1270, 4440, 1200, 390);
-  s.Command17.bold = true;
-  s.Command17.fontSize = 10;
-
-  Element& owned = s.Frame13;
-  owned.move(4170, 7230, 3720, 1380);
-  owned.border = true;
-  owned.borderColor = {120, 96, 64};
-  owned.back = kStatusBack;
-  owned.fore = kStatusCaption;
-  owned.fontSize = 7;
-  s.List4.move(120, 270, 3480, 1020);
-  s.List4.fontSize = 8;
-  // It never keeps the keyboard until the pointer comes over its frame.
-  s.List4.enabled = false;
-
+  ApplyLayout(game.screen, game.texts, kAbilitiesLayout);
   game.events.onClick("List3", [](Game& g, int) { ShowListedAbility(g); });
   game.events.onClick("Command17", [](Game& g, int) { ChooseAbility(g); });
   game.events.onMouseMove("List4", [](Game& g, int) { OwnedListMouseMove(g); });

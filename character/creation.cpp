@@ -2,6 +2,7 @@
 
 #include "character/abilities.h"
 #include "character/character_install.h"
+#include "character/character_layout.h"
 #include "character/character_sheet.h"
 #include "character/equipment.h"
 #include "character/hero_name.h"
@@ -19,7 +20,6 @@ constexpr int kPortraitTop = 1440;
 constexpr int kPortraitLefts[4] = {265, 1100, 1935, 2770};
 constexpr int kPortraitWidth = 615, kPortraitHeight = 735;
 constexpr int kPortraitHeadingTop = 1080;
-constexpr Rgb kTitleColour{60, 36, 16};
 constexpr Rgb kLevelUpTitleColour{255, 128, 0};
 
 // A gold frame behind the chosen portrait makes the selection plain to see.
@@ -161,80 +161,9 @@ void CreateHero(Game& game) {
 
 void LayOutCharacterPanel(Game& game) {
   Screen& s = game.screen;
-  Element& f = s.Frame3;
-  f.width = 3800;
-  f.height = 5600;
-  f.back = {232, 216, 180};
-  f.border = true;
-  f.borderColor = {96, 62, 34};
-
-  auto heading = [](Element& e, int top, int fontSize) {
-    e.move(180, top, 3440, 330);
-    e.transparent = true;
-    e.bold = true;
-    e.fontSize = fontSize;
-    e.fore = kTitleColour;
-  };
-  heading(s.Label2[0], 150, 11);
-  s.Label2[0].align = Align::Center;
-  heading(s.Label2[1], kPortraitHeadingTop, 9);
-  s.Label2[1].left = 360;
-  heading(s.Label2[2], 2190, 9);
-  s.Label2[2].left = 360;
-  s.Label2[2].caption = "Rozdziel punkty (przeciągnij):";
-
-  s.Text1.move(360, 600, 3080, 345);
-  s.Text1.fontSize = 10;
-  s.Label36.move(360, 960, 3080, 360);
-  s.Label36.transparent = true;
-  s.Label36.bold = true;
-  s.Label36.fontSize = 11;
-  s.Label36.fore = {150, 40, 24};
-  s.Label36.align = Align::Center;
-
-  const char* attributes[3] = {"Siła:", "Wytrzymałość:", "Inteligencja:"};
-  for (int row = 0; row < 3; ++row) {
-    Element& caption = s.Label2[3 + row];
-    caption.caption = attributes[row];
-    caption.move(30, 3120 + row * 600, 1270, 345);
-    caption.transparent = true;
-    caption.align = Align::Right;
-    caption.fontSize = 8;
-    caption.fore = kTitleColour;
-    Element& value = s.Label4[row];
-    value.move(1320, 3120 + row * 600, 330, 345);
-    value.back = {250, 244, 226};
-    value.sunken = true;
-    value.align = Align::Center;
-    value.bold = true;
-    value.fontSize = 10;
-  }
-  const char* tokens[3] = {"+1", "+2", "+3"};
-  for (int j = 0; j < 3; ++j) {
-    Element& t = s.Label3[j];
-    t.caption = tokens[j];
-    t.width = 420;
-    t.height = 345;
-    t.back = {236, 196, 64};
-    t.fore = {96, 40, 8};
-    t.border = true;
-    t.bold = true;
-    t.fontSize = 10;
-    t.align = Align::Center;
-    t.draggable = true;
-  }
-  for (Element* b : {&s.Command4, &s.Command5}) {
-    b->caption = "Gotowe";
-    b->move(1200, 5010, 1400, 420);
-    b->fontSize = 10;
-    b->bold = true;
-  }
-  for (int i = 0; i < 4; ++i) s.Image2[i].picture = "portrait/" + std::to_string(i);
-  Element& mark = s.addExtra("PortraitMark", &s.Frame3, ElementKind::Shape, &s.Text1);
-  mark.back = {236, 196, 64};
-  mark.borderColor = {150, 100, 10};
+  s.addExtra("PortraitMark", &s.Frame3, ElementKind::Shape, &s.Text1);
+  ApplyLayout(s, game.texts, kCharacterPanelLayout);
   ResetToCreationForm(game);
-  s.Frame3.hide();
 
   game.events.onClick("Image2", [](Game& g, int index) { ChoosePortrait(g, index); });
   game.events.onClick("Command4", [](Game& g, int) { CreateHero(g); });

@@ -1,6 +1,7 @@
 #include "character/equipment.h"
 
 #include "character/character_install.h"
+#include "character/character_layout.h"
 #include "core/game.h"
 #include "core/random.h"
 
@@ -119,35 +120,9 @@ void LayOutEquipment(Game& game) {
   for (int k = 0; k < kItemKinds; ++k) s.Image10[k].picture = "item/" + std::to_string(k);
   for (int slot = 0; slot < kEquipmentSlots; ++slot) s.Image10[12 + slot].picture = "item/empty" + std::to_string(slot);
 
-  s.Frame4.move(kEquipmentLeft, 7230, 2040, 870);
-  s.Frame4.border = true;
-  s.Frame4.borderColor = {120, 96, 64};
-  s.Frame4.back = kStatusBack;
-  s.Frame4.fore = kStatusCaption;
-  s.Frame4.fontSize = 7;
-  for (int slot = 0; slot < kEquipmentSlots; ++slot) {
-    Element& place = s.Image4[slot];
-    place.move(150 + slot * 450, 330, 375, 375);
-    place.sunken = true;
-  }
-
-  s.Frame12.move(kEquipmentLeft, 8160, 2040, 450);
-  s.Frame12.back = kStatusBack;
-  s.Frame12.border = true;
-  s.Frame12.borderColor = {120, 96, 64};
-  const char* potions[2] = {"potion/life", "potion/mana"};
-  const char* names[2] = {"LifePotionPicture", "ManaPotionPicture"};
-  for (int i = 0; i < 2; ++i) {
-    Element& pic = s.addExtra(names[i], &s.Frame12, ElementKind::Image);
-    pic.picture = potions[i];
-    pic.move(150 + i * 1020, 38, 375, 375);
-    Element& count = s.Label21[i];
-    count.move(600 + i * 1020, 75, 420, 300);
-    count.transparent = true;
-    count.fore = kStatusValue;
-    count.bold = true;
-    count.fontSize = 10;
-  }
+  s.addExtra("LifePotionPicture", &s.Frame12, ElementKind::Image);
+  s.addExtra("ManaPotionPicture", &s.Frame12, ElementKind::Image);
+  ApplyLayout(s, game.texts, kEquipmentLayout);
   ShowEquipment(game);
   ShowPotionCounters(game);
 }

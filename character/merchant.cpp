@@ -1,6 +1,7 @@
 #include "character/merchant.h"
 
 #include "character/character_install.h"
+#include "character/character_layout.h"
 #include "character/character_sheet.h"
 #include "character/equipment.h"
 #include "character/point_tokens.h"
@@ -81,56 +82,7 @@ void LeaveMerchant(Game& game) {
 }
 
 void LayOutMerchant(Game& game) {
-  Screen& s = game.screen;
-  Element& f = s.Frame18;
-  // Centred over the map.
-  f.move((11880 - 5400) / 2, (7200 - 3840) / 2, 5400, 3840);
-  f.back = {232, 216, 180};
-  f.border = true;
-  f.borderColor = {96, 62, 34};
-
-  Element& greeting = s.Label47[2];
-  greeting.caption = game.texts.get("character.merchant.greeting");
-  greeting.move(240, 210, 4920, 560);
-  greeting.transparent = true;
-  greeting.wordWrap = true;
-  greeting.bold = true;
-  greeting.fontSize = 10;
-  greeting.align = Align::Center;
-  greeting.fore = {60, 36, 16};
-  Element& hint = s.Label47[3];
-  hint.caption = game.texts.get("character.merchant.hint");
-  hint.move(240, 810, 4920, 480);
-  hint.transparent = true;
-  hint.wordWrap = true;
-  hint.fontSize = 8;
-  hint.align = Align::Center;
-  hint.fore = {96, 70, 40};
-
-  s.Image11[0].picture = "potion/life";
-  s.Image11[1].picture = "potion/mana";
-  for (int i = 0; i < 3; ++i) {
-    // The goods at twice their size, so every pixel stays square and crisp.
-    s.Image11[i].move(825 + i * 1500, 1440, 750, 750);
-    s.Image11[i].sunken = true;
-    Element& price = s.Label49[i];
-    price.move(675 + i * 1500, 2250, 1050, 300);
-    price.transparent = true;
-    price.bold = true;
-    price.fontSize = 10;
-    price.align = Align::Center;
-    price.fore = {150, 100, 10};
-  }
-  s.Label50.move(240, 2670, 4920, 420);
-  s.Label50.transparent = true;
-  s.Label50.align = Align::Center;
-  s.Label50.fontSize = 9;
-  s.Label50.fore = {40, 28, 16};
-  s.Command16.caption = "OK";
-  s.Command16.move(2100, 3210, 1200, 420);
-  s.Command16.bold = true;
-  s.Command16.fontSize = 10;
-
+  ApplyLayout(game.screen, game.texts, kMerchantLayout);
   game.events.onMouseMove("Image11", [](Game& g, int index) { DescribeGood(g, index); });
   game.events.onClick("Image11", [](Game& g, int index) { BuyGood(g, index); });
   game.events.onClick("Command16", [](Game& g, int) { LeaveMerchant(g); });

@@ -1,6 +1,7 @@
 #include "core/notice.h"
 
 #include "core/game.h"
+#include "core/layout.h"
 
 namespace tq {
 
@@ -8,7 +9,21 @@ namespace {
 
 // The box's place: above the map's top rows, clear of the combat screen (which never reaches
 // above its top of 1600) and so of every letter of a fight.
-constexpr int kLeft = 2400, kTop = 120, kWidth = 7100, kHeight = 600;
+constexpr ElementStyle kNoticeLayout[] = {
+    {.element = "Notice",
+     .left = 2400,
+     .top = 120,
+     .width = 7100,
+     .height = 600,
+     .fontSize = 10,
+     .bold = true,
+     .wordWrap = true,
+     .align = Align::Center,
+     .fore = Rgb{96, 24, 0},
+     .back = Rgb{255, 244, 200},
+     .border = true,
+     .visible = false},
+};
 
 }  // namespace
 
@@ -34,16 +49,8 @@ bool NoticeShown(const Game& game) {
 }
 
 void InstallNotice(Game& game) {
-  Element& n = game.screen.addExtra("Notice", nullptr, ElementKind::Label);
-  n.move(kLeft, kTop, kWidth, kHeight);
-  n.back = {255, 244, 200};
-  n.fore = {96, 24, 0};
-  n.border = true;
-  n.bold = true;
-  n.fontSize = 10;
-  n.align = Align::Center;
-  n.wordWrap = true;
-  n.visible = false;
+  game.screen.addExtra("Notice", nullptr, ElementKind::Label);
+  ApplyLayout(game.screen, game.texts, kNoticeLayout);
   game.events.onClick("Notice", [](Game& g, int) { HideNotice(g); });
   // The next key or click sends the notice away and then does what it always does.
   game.events.onAnyInput([](Game& g) {

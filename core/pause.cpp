@@ -1,8 +1,30 @@
 #include "core/pause.h"
 
 #include "core/game.h"
+#include "core/layout.h"
 
 namespace tq {
+
+namespace {
+
+// The banner over the middle of the window while the game stands still.
+constexpr ElementStyle kPauseLayout[] = {
+    {.element = "PauseBanner",
+     .left = 3950,
+     .top = 2900,
+     .width = 4000,
+     .height = 1400,
+     .caption = "Pauza",
+     .fontSize = 36,
+     .bold = true,
+     .align = Align::Center,
+     .fore = Rgb{255, 220, 120},
+     .back = Rgb{24, 20, 16},
+     .border = true,
+     .visible = false},
+};
+
+}  // namespace
 
 void Pause(Game& game) {
   game.timers.setFrozen(true);
@@ -17,16 +39,8 @@ void Resume(Game& game) {
 bool Paused(const Game& game) { return game.timers.frozen(); }
 
 void InstallPause(Game& game) {
-  Element& b = game.screen.addExtra("PauseBanner", nullptr, ElementKind::Label);
-  b.move(3950, 2900, 4000, 1400);
-  b.caption = "Pauza";
-  b.back = {24, 20, 16};
-  b.fore = {255, 220, 120};
-  b.border = true;
-  b.bold = true;
-  b.fontSize = 36;
-  b.align = Align::Center;
-  b.visible = false;
+  game.screen.addExtra("PauseBanner", nullptr, ElementKind::Label);
+  ApplyLayout(game.screen, game.texts, kPauseLayout);
 }
 
 }  // namespace tq

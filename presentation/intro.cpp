@@ -6,6 +6,7 @@
 
 #include "character/creation.h"
 #include "core/game.h"
+#include "core/layout.h"
 
 namespace tq {
 
@@ -24,42 +25,60 @@ constexpr int kShrinkHeight = 242, kShrinkWidth = 450;
 constexpr int kPanelLeft = 1320, kPanelTop = 1440, kPanelWidth = 9135, kPanelHeight = 4935;
 constexpr int kTitleTop = 1500, kCreditTop = 840;
 
+// The intro panel as the window first opens: black, the animated picture (300 × 200 pixels shown
+// one to one) above the dialogue line, and the title waiting black on black where the picture
+// was; it is shown when the picture goes.
+constexpr ElementStyle kIntroLayout[] = {
+    {.element = "Frame20",
+     .left = kPanelLeft,
+     .top = kPanelTop,
+     .width = kPanelWidth,
+     .height = kPanelHeight,
+     .back = Rgb{0, 0, 0}},
+    {.element = "WebBrowser1",
+     .left = (kPanelWidth - 4500) / 2,
+     .top = 240,
+     .width = 4500,
+     .height = 3000,
+     .visible = true},
+    {.element = "Label55",
+     .left = 240,
+     .top = 3390,
+     .width = kPanelWidth - 480,
+     .height = 900,
+     .caption = "",
+     .fontSize = 10,
+     .wordWrap = true,
+     .align = Align::Center,
+     .fore = Rgb{255, 255, 0},
+     .transparent = true},
+    {.element = "Label54",
+     .left = 0,
+     .top = kTitleTop,
+     .width = kPanelWidth,
+     .height = 2000,
+     .caption = "Tapquest\nRPG",
+     .fontSize = 40,
+     .bold = true,
+     .wordWrap = true,
+     .align = Align::Center,
+     .fore = Rgb{0, 0, 0},
+     .transparent = true,
+     .visible = false},
+    {.element = "Command19",
+     .left = kPanelWidth - 2040 - 120,
+     .top = kPanelHeight - 420 - 120,
+     .width = 2040,
+     .height = 420,
+     .caption = "Pomiń intro->",
+     .visible = true},
+};
+
 void setNext(Game& game, int ms) { game.timers.setInterval(TimerId::Timer17, ms); }
 
 }  // namespace
 
-void LayOutIntroPanel(Game& game) {
-  Screen& s = game.screen;
-  s.Frame20.move(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
-  s.Frame20.back = {0, 0, 0};
-
-  // The animated picture: 300 × 200 pixels shown one to one, above the dialogue line.
-  s.WebBrowser1.move((kPanelWidth - 4500) / 2, 240, 4500, 3000);
-  s.WebBrowser1.show();
-
-  s.Label55.move(240, 3390, kPanelWidth - 480, 900);
-  s.Label55.caption.clear();
-  s.Label55.fore = {255, 255, 0};
-  s.Label55.transparent = true;
-  s.Label55.wordWrap = true;
-  s.Label55.align = Align::Center;
-  s.Label55.fontSize = 10;
-
-  // The title waits, black on black, where the picture was; it is shown when the picture goes.
-  s.Label54.move(0, kTitleTop, kPanelWidth, 2000);
-  s.Label54.caption = "Tapquest\nRPG";
-  s.Label54.fore = {0, 0, 0};
-  s.Label54.transparent = true;
-  s.Label54.wordWrap = true;
-  s.Label54.align = Align::Center;
-  s.Label54.bold = true;
-  s.Label54.fontSize = 40;
-  s.Label54.hide();
-
-  s.Command19.move(kPanelWidth - 2040 - 120, kPanelHeight - 420 - 120, 2040, 420);
-  s.Command19.caption = "Pomiń intro->";
-  s.Command19.show();
-}
+void LayOutIntroPanel(Game& game) { ApplyLayout(game.screen, game.texts, kIntroLayout); }
 
 void StartIntro(Game& game) {
   // A second "Nowa gra" (the start menu comes back when loading is cancelled) replays the whole

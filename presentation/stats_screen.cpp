@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "presentation/menus.h"
 #include "presentation/parchment.h"
+#include "presentation/presentation_layout.h"
 
 namespace tq {
 
@@ -25,16 +26,6 @@ Rgb blend(Rgb a, Rgb b, double t) {
   t = std::clamp(t, 0.0, 1.0);
   auto mix = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(std::lround(x + (y - x) * t)); };
   return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
-}
-
-Element& label(Game& game, const std::string& name, Element* panel, int left, int top, int width, int height,
-               int fontSize) {
-  Element& e = game.screen.addExtra(name, panel, ElementKind::Label);
-  e.move(left, top, width, height);
-  e.fontSize = fontSize;
-  e.transparent = true;
-  e.fore = kInk;
-  return e;
 }
 
 Element& panel(Game& game) { return *game.screen.find("StatsScreen"); }
@@ -198,71 +189,25 @@ void SetStatsKeyboard(Game& game, const KeyboardRows& layout) {
 
 void InstallStatsScreen(Game& game) {
   Screen& s = game.screen;
-  const TextCatalogue& t = game.texts;
   Element& p = s.addExtra("StatsScreen", nullptr, ElementKind::Frame);
-  ParchmentPanel(p, 450, 240, 11000, 6840);
-  p.hide();
-
-  Element& title = label(game, "StatsTitle", &p, 240, 150, 10520, 480, 14);
-  title.caption = t.get("coach.stats.title");
-  title.bold = true;
-  title.align = Align::Center;
-  title.fore = kFrameEdge;
-
-  Element& chartTitle = label(game, "StatsChartTitle", &p, 240, 720, 6600, 300, 9);
-  chartTitle.bold = true;
+  for (const char* name : {"StatsTitle", "StatsChartTitle"}) s.addExtra(name, &p, ElementKind::Label);
   Element& chart = s.addExtra("StatsChart", &p, ElementKind::Chart);
-  chart.move(240, 1050, 6600, 2850);
-  chart.back = {250, 244, 226};
-  chart.fore = kInk;
-  chart.fontSize = 7;
-  chart.toolTip = t.get("coach.stats.chartTip");
-
-  label(game, "StatsTotals", &p, 7080, 720, 3720, 1320, 9).wordWrap = true;
-  label(game, "StatsSlips", &p, 7080, 2160, 3720, 1740, 9).wordWrap = true;
-
+  for (const char* name : {"StatsTotals", "StatsSlips"}) s.addExtra(name, &p, ElementKind::Label);
   for (int i = 0; i < kCoachLetters; ++i) {
     Element& key = s.addExtra("StatsKey(" + std::to_string(i) + ")", &p, ElementKind::Label);
+    ApplyStyle(key, game.texts, kStatsKey);
     key.caption = std::string(1, static_cast<char>('A' + i));
-    key.mono = true;
-    key.bold = true;
-    key.fontSize = 12;
-    key.border = true;
-    key.fore = {24, 16, 8};
-    Element& strip = s.addExtra("StatsKeyTime(" + std::to_string(i) + ")", &p, ElementKind::Shape);
-    strip.borderColor = {24, 16, 8};
+    ApplyStyle(s.addExtra("StatsKeyTime(" + std::to_string(i) + ")", &p, ElementKind::Shape), game.texts,
+               kStatsKeyTime);
   }
+  s.addExtra("StatsLegend", &p, ElementKind::Label);
+  s.addExtra("StatsClose", &p, ElementKind::Button);
+  // The start menu's way in, where its table leaves room before "Wyjście".
+  s.addExtra("StartStats", &s.Frame2, ElementKind::Button);
+  s.addExtra("StatsEntry", nullptr, ElementKind::Label, &s.Label38);
+  ApplyLayout(s, game.texts, kStatsScreenLayout);
+  chart.toolTip = game.texts.get("coach.stats.chartTip");
   SetStatsKeyboard(game, kStandardKeyboard);
-
-  Element& legend = label(game, "StatsLegend", &p, 600, 5880, 9800, 420, 7);
-  legend.caption = t.get("coach.stats.legend");
-  legend.align = Align::Center;
-  legend.wordWrap = true;
-
-  Element& close = s.addExtra("StatsClose", &p, ElementKind::Button);
-  close.caption = t.get("coach.stats.close");
-  close.move(4900, 6360, 1200, 390);
-  close.fontSize = 10;
-
-  // The start menu's way in, before "Wyjście"; that button, the loading line and bar move down.
-  s.Frame2.height += 510;
-  s.Label45.top += 510;
-  s.ProgressBar1.top += 510;
-  Element& start = s.addExtra("StartStats", &s.Frame2, ElementKind::Button);
-  start.caption = t.get("coach.stats.button");
-  start.move(s.Command3.left, s.Command3.top, s.Command3.width, s.Command3.height);
-  s.Command3.top += 510;
-
-  start.fontSize = 11;
-  // The corner menu's entry, above the others.
-  Element& entry = s.addExtra("StatsEntry", nullptr, ElementKind::Label, &s.Label38);
-  entry.caption = t.get("coach.stats.entry");
-  entry.move(10560, 5040, 1320, 345);
-  entry.back = kParchment;
-  entry.border = true;
-  entry.bold = true;
-  entry.align = Align::Center;
-  entry.hide();
 
   auto live = [](const char* name, void (*handler)(Game&)) {
     return std::pair<const char*, void (*)(Game&)>{name, handler};

@@ -1,5 +1,6 @@
 // The save and load panels: their look and their handlers.
 #include "core/game.h"
+#include "core/layout.h"
 #include "core/subsystems.h"
 #include "save/save_file.h"
 #include "save/save_game.h"
@@ -24,49 +25,74 @@ constexpr int kButtonWidth = (kPanelWidth - 3 * kPad) / 2;
 constexpr int kButtonHeight = 420;
 constexpr int kPanelHeight = kButtonTop + kButtonHeight + kPad;
 
-void layOutPanel(Screen& s, Element& frame, const char* titleName, const char* title, Element& list,
-                 const std::array<Element*, 3>& preview, Element& action, const char* actionCaption, Element& cancel) {
-  frame.move((11880 - kPanelWidth) / 2, (7200 - kPanelHeight) / 2, kPanelWidth, kPanelHeight);
-  frame.back = {212, 200, 176};
-  frame.border = true;
+constexpr ElementStyle kPanel{.left = (11880 - kPanelWidth) / 2,
+                              .top = (7200 - kPanelHeight) / 2,
+                              .width = kPanelWidth,
+                              .height = kPanelHeight,
+                              .back = Rgb{212, 200, 176},
+                              .border = true};
+constexpr ElementStyle kHeading{.left = kPad,
+                                .top = 180,
+                                .width = kPanelWidth - 2 * kPad,
+                                .height = 420,
+                                .fontSize = 13,
+                                .bold = true,
+                                .transparent = true};
+constexpr ElementStyle kSlotList{.left = kPad,
+                                 .top = kListTop,
+                                 .width = kListWidth,
+                                 .height = kListHeight,
+                                 .fontSize = 10,
+                                 .back = Rgb{255, 255, 255}};
+// The preview's lines: the first (the hero) bold.
+constexpr ElementStyle kPreviewLine{.left = kPreviewLeft,
+                                    .width = kPreviewWidth,
+                                    .height = kLineHeight,
+                                    .caption = "",
+                                    .fontSize = 10,
+                                    .transparent = true};
+constexpr int kPreviewTop[3] = {kListTop + 120, kListTop + 120 + kLineHeight + 120,
+                                kListTop + 120 + 2 * (kLineHeight + 120)};
+constexpr ElementStyle kActionButton{.left = kPad, .top = kButtonTop, .width = kButtonWidth, .height = kButtonHeight};
+constexpr ElementStyle kCancelButton{.left = 2 * kPad + kButtonWidth,
+                                     .top = kButtonTop,
+                                     .width = kButtonWidth,
+                                     .height = kButtonHeight,
+                                     .caption = "Anuluj"};
 
-  Element& heading = s.addExtra(titleName, &frame, ElementKind::Label);
-  heading.caption = title;
-  heading.move(kPad, 180, kPanelWidth - 2 * kPad, 420);
-  heading.fontSize = 13;
-  heading.bold = true;
-  heading.transparent = true;
-
-  list.move(kPad, kListTop, kListWidth, kListHeight);
-  list.items.clear();
-  for (int n = 1; n <= kSaveSlots; ++n) list.items.push_back("Zapis nr " + std::to_string(n));
-  list.selected = -1;
-  list.fontSize = 10;
-  list.back = {255, 255, 255};
-
-  for (size_t i = 0; i < preview.size(); ++i) {
-    Element& line = *preview[i];
-    line.move(kPreviewLeft, kListTop + 120 + static_cast<int>(i) * (kLineHeight + 120), kPreviewWidth, kLineHeight);
-    line.caption.clear();
-    line.fontSize = 10;
-    line.bold = i == 0;
-    line.transparent = true;
-  }
-
-  action.caption = actionCaption;
-  action.move(kPad, kButtonTop, kButtonWidth, kButtonHeight);
-  cancel.caption = "Anuluj";
-  cancel.move(2 * kPad + kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight);
-}
+// Frame10 saves, Frame11 loads.
+constexpr ElementStyle kSaveLoadLayout[] = {
+    {.element = "Frame10", .like = &kPanel},
+    {.element = "SaveTitle", .like = &kHeading, .caption = "Zapisz grę:"},
+    {.element = "List1", .like = &kSlotList},
+    {.element = "Label41(2)", .like = &kPreviewLine, .top = kPreviewTop[0], .bold = true},
+    {.element = "Label41(3)", .like = &kPreviewLine, .top = kPreviewTop[1], .bold = false},
+    {.element = "Label41(4)", .like = &kPreviewLine, .top = kPreviewTop[2], .bold = false},
+    {.element = "Command8", .like = &kActionButton, .caption = "Zapisz grę"},
+    {.element = "Command11", .like = &kCancelButton},
+    {.element = "Frame11", .like = &kPanel},
+    {.element = "LoadTitle", .like = &kHeading, .caption = "Wczytaj grę:"},
+    {.element = "List2", .like = &kSlotList},
+    {.element = "Label41(7)", .like = &kPreviewLine, .top = kPreviewTop[0], .bold = true},
+    {.element = "Label41(6)", .like = &kPreviewLine, .top = kPreviewTop[1], .bold = false},
+    {.element = "Label41(5)", .like = &kPreviewLine, .top = kPreviewTop[2], .bold = false},
+    {.element = "Command9", .like = &kActionButton, .caption = "Wczytaj grę"},
+    {.element = "Command10", .like = &kCancelButton},
+};
 
 }  // namespace
 
 void InstallSave(Game& game) {
   Screen& s = game.screen;
-  layOutPanel(s, s.Frame10, "SaveTitle", "Zapisz grę:", s.List1, {&s.Label41[2], &s.Label41[3], &s.Label41[4]},
-              s.Command8, "Zapisz grę", s.Command11);
-  layOutPanel(s, s.Frame11, "LoadTitle", "Wczytaj grę:", s.List2, {&s.Label41[7], &s.Label41[6], &s.Label41[5]},
-              s.Command9, "Wczytaj grę", s.Command10);
+  s.addExtra("SaveTitle", &s.Frame10, ElementKind::Label);
+  s.addExtra("LoadTitle", &s.Frame11, ElementKind::Label);
+  ApplyLayout(s, game.texts, kSaveLoadLayout);
+  // Each list offers the six slots, none chosen.
+  for (Element* list : {&s.List1, &s.List2}) {
+    list->items.clear();
+    for (int n = 1; n <= kSaveSlots; ++n) list->items.push_back("Zapis nr " + std::to_string(n));
+    list->selected = -1;
+  }
 
   RemoveSaveLeftovers(game);
 

@@ -5,6 +5,7 @@
 #include "combat/enemies/fight_setup.h"
 #include "core/game.h"
 #include "core/key_dispatch.h"
+#include "core/layout.h"
 #include "core/screen_owner.h"
 #include "core/subsystems.h"
 #include "presentation/ending.h"
@@ -18,6 +19,28 @@
 namespace tq {
 
 namespace {
+
+// The title card of a chapter, centred over the fogged map.
+constexpr ElementStyle kTitleCardLayout[] = {
+    {.element = "Frame21",
+     .left = 2940,
+     .top = 2700,
+     .width = 6000,
+     .height = 1800,
+     .back = Rgb{16, 12, 10},
+     .border = true,
+     .borderColor = Rgb{176, 132, 32}},
+    {.element = "Label56",
+     .left = 120,
+     .top = 420,
+     .width = 5760,
+     .height = 960,
+     .fontSize = 30,
+     .bold = true,
+     .align = Align::Center,
+     .fore = Rgb{236, 196, 64},
+     .transparent = true},
+};
 
 struct MonsterKind {
   int16_t code;
@@ -173,17 +196,7 @@ void InstallMapEvents(Game& game) {
     EncounterCheck(g);
     return true;
   });
-  // The title card, centred over the fogged map.
-  s.Frame21.move(2940, 2700, 6000, 1800);
-  s.Frame21.back = {16, 12, 10};
-  s.Frame21.border = true;
-  s.Frame21.borderColor = {176, 132, 32};
-  s.Label56.move(120, 420, 5760, 960);
-  s.Label56.transparent = true;
-  s.Label56.fore = {236, 196, 64};
-  s.Label56.bold = true;
-  s.Label56.fontSize = 30;
-  s.Label56.align = Align::Center;
+  ApplyLayout(s, game.texts, kTitleCardLayout);
 
   game.timers.setHandler(TimerId::Timer18, TitleCardExpiry);
 }
