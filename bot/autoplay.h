@@ -26,7 +26,7 @@ struct BotConfig {
 
 /// What happened in one chapter.
 struct ChapterReport {
-  int chapter = 0;
+  int chapter = 0;     ///< the chapter, 1..4
   int64_t timeMs = 0;  ///< virtual time spent in the chapter
   int level = 0;       ///< level at the chapter's end
   int fights = 0;      ///< fights won
@@ -36,22 +36,27 @@ struct ChapterReport {
 
 /// The hero as a fight found him: for tables of how hard each fixed fight is (the report only).
 struct FightSnapshot {
+  /// Where the fight was met: chapter and the hero's cell.
   int chapter = 0, cell = 0;
+  /// The sheet.
   int16_t level = 0, strength = 0, endurance = 0, intelligence = 0, maxLife = 0, maxMana = 0;
+  /// The equipment's bonuses.
   int16_t weaponBonus = 0, armourBonus = 0, vitalityItemBonus = 0, spellItemBonus = 0;
+  /// Potions carried.
   int16_t lifePotions = 0, manaPotions = 0;
-  std::array<bool, 11> abilities{};
-  std::array<bool, 4> spellUsable{};
+  std::array<bool, 11> abilities{};   ///< special abilities owned
+  std::array<bool, 4> spellUsable{};  ///< spells the fight may offer
 };
 
 /// The end of an autoplay run.
 struct BotReport {
-  bool finished = false;       ///< the ending was reached
-  std::string stoppedBecause;  ///< why the bot stopped, when it did not finish
-  int64_t totalMs = 0;         ///< virtual time from the first action
-  int keys = 0;                ///< keys pressed in fights
-  std::vector<ChapterReport> chapters;
-  std::vector<FightSnapshot> fights;  ///< the hero at the start of every fight
+  bool finished = false;                ///< the ending was reached
+  std::string stoppedBecause;           ///< why the bot stopped, when it did not finish
+  int64_t totalMs = 0;                  ///< virtual time from the first action
+  int keys = 0;                         ///< keys pressed in fights
+  std::vector<ChapterReport> chapters;  ///< one report per chapter played, in order
+  std::vector<FightSnapshot> fights;    ///< the hero at the start of every fight
+  /// The report as one JSON object, as `autoplay` prints it.
   std::string json() const;
 };
 
@@ -60,6 +65,7 @@ struct BotReport {
 /// with keys, clicks, drags and text, on the game's virtual clock.
 class Autoplay {
  public:
+  /// A player for `game` that types as `config` says.
   Autoplay(Game& game, BotConfig config);
 
   /// Plays from the current screen (normally the start menu) to the ending.
@@ -69,6 +75,7 @@ class Autoplay {
   /// One decision and its input; false once the ending is shown or the bot has given up.
   bool step();
 
+  /// What the run has done so far.
   const BotReport& report() const { return report_; }
 
  private:
