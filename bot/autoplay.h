@@ -38,7 +38,7 @@ struct ChapterReport {
 struct FightSnapshot {
   /// Where the fight was met: chapter and the hero's cell.
   int chapter = 0, cell = 0;
-  /// The sheet.
+  /// The character sheet: level, attributes, full life and mana.
   int16_t level = 0, strength = 0, endurance = 0, intelligence = 0, maxLife = 0, maxMana = 0;
   /// The equipment's bonuses.
   int16_t weaponBonus = 0, armourBonus = 0, vitalityItemBonus = 0, spellItemBonus = 0;
