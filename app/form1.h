@@ -35,12 +35,14 @@ class Form1 : public QWidget {
  public:
   /// `store`: where the window keeps its size, scaling and volumes (nullptr: it remembers nothing).
   explicit Form1(Game& game, Recorder* recorder = nullptr, QSettings* store = nullptr, QWidget* parent = nullptr);
+  /// Closes the window; the game it drove belongs to the caller and outlives it.
   ~Form1() override;
 
   /// Shows the window as it was left last time, or at the largest comfortable size on the first start.
   void showAsRemembered();
   /// Whole steps only: the scene grows by whole factors, every art pixel the same size.
   void setWholeSteps(bool on);
+  /// Whether the scene grows by whole steps only.
   bool wholeSteps() const { return settings_.wholeSteps; }
   /// The part of the window (pixels) that looks different since the last call; the whole window
   /// the first time and after a resize.
@@ -48,6 +50,7 @@ class Form1 : public QWidget {
 
   /// Logical client size in twips at 1x.
   static constexpr int kTwipsWide = 11900;
+  /// Logical client height in twips at 1x.
   static constexpr int kTwipsHigh = 8650;
   /// The scene in twips.
   static constexpr QRectF kScene{0, 0, kTwipsWide, kTwipsHigh};

@@ -22,6 +22,7 @@ class IntroMovie {
   /// when it no longer does. A file far beyond any intro picture is refused until the element
   /// hides.
   void follow(const Element& browser, const GameFiles& files);
+  /// Whether an intro picture is running.
   bool playing() const { return movie_ != nullptr; }
   /// The frame on show; only while `playing`.
   QImage frame() const { return movie_->currentImage(); }

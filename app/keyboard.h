@@ -20,6 +20,7 @@ class Keyboard : public QAbstractNativeEventFilter {
  public:
   /// Reads the keymap of the X server the application runs on; elsewhere only Qt's keys are read.
   Keyboard();
+  /// Stops filtering the application's events and frees the keymap.
   ~Keyboard() override;
   Keyboard(const Keyboard&) = delete;
   Keyboard& operator=(const Keyboard&) = delete;

@@ -17,6 +17,7 @@ class Recorder {
   /// cannot be written.
   bool open(const std::string& path, uint64_t seed, const std::string& dir, const std::string& prelude = {},
             int64_t start = 0);
+  /// Whether a recording is open.
   bool active() const { return out_.is_open(); }
   /// Notes one command that the game handled at game time `now` (ms).
   void note(int64_t now, const std::string& command);

@@ -20,7 +20,9 @@ QImage SharpScaled(const QImage& art, QSize size, QRect part);
 
 /// How one scaled pixel of a line is made: `count` art pixels from `first`, each with its share.
 struct Taps {
+  /// The first art pixel that goes into it.
   int first = 0;
+  /// How many art pixels go into it.
   int count = 0;
   int weights = 0;  ///< index of the first share in the line's weight list
 };
@@ -29,6 +31,7 @@ struct Taps {
 /// at a time: the art's form and the columns' shares are worked out once for all the bands.
 class SharpScaler {
  public:
+  /// Works out the art's form and the shares of the columns [left, left + width) at `size`.
   SharpScaler(const QImage& art, QSize size, int left, int width);
   /// Rows [top, top + count) of those columns.
   QImage rows(int top, int count) const;
@@ -45,7 +48,9 @@ class SharpScaler {
 /// the figures); bigger ones (the backdrop) are scaled where they are drawn.
 class SharpPictures {
  public:
+  /// The largest picture kept, in scaled pixels.
   static constexpr qint64 kKeptPixels = 512 * 512;
+  /// Whether a picture scaled to `size` is small enough to keep.
   static bool keeps(QSize size);
   /// `art` at exactly `size` device pixels, for a screen of pixel ratio `dpr`.
   const QPixmap& get(const QPixmap& art, QSize size, qreal dpr);

@@ -26,6 +26,7 @@ class AudioOutput {
   /// device `device` (the server's default when empty). The server need not be there yet: it is
   /// looked for whenever the game plays. nullptr only when a wave file cannot be written.
   static std::unique_ptr<AudioOutput> Open(const std::string& device, Mixer& mixer);
+  /// Tells the output's thread to finish and waits for it.
   ~AudioOutput();
   AudioOutput(const AudioOutput&) = delete;
   AudioOutput& operator=(const AudioOutput&) = delete;
@@ -34,6 +35,7 @@ class AudioOutput {
   void pause();
   /// Something plays: the device opens (or the output paces) at once.
   void resume();
+  /// What plays the sound: "sdl:DRIVER:DEVICE", "wave:FILE" or "null".
   std::string deviceName() const;
 
  private:

@@ -20,6 +20,7 @@ class Device {
   virtual bool lost() = 0;
   /// Frames pulled since the device was made; it only grows.
   virtual uint64_t taken() const = 0;
+  /// The stream's name for the logs and the runner ("sdl:pulseaudio:default").
   virtual std::string name() const = 0;
 };
 
@@ -34,19 +35,21 @@ class Device {
 ///   silent, never.
 class DeviceKeeper {
  public:
+  /// A wake-up time that never comes.
   static constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
   /// How often an open device's progress is looked at.
   static constexpr int64_t kWatchMs = 100;
   /// An open device that takes nothing for this long is lost.
   static constexpr int64_t kStallMs = 500;
+  /// Least time between two tries to open a closed device while the game plays.
   static constexpr int64_t kRetryMs = 1000;
   /// Silence after which the device is closed.
   static constexpr int64_t kSleepAfterMs = 2000;
 
   /// What the output's thread does until `wakeAtMs` (or until the game's wish changes).
   struct Plan {
-    bool pace = false;  ///< mix at the card's pace into nothing: the device is closed
-    int64_t wakeAtMs = kNever;
+    bool pace = false;          ///< mix at the card's pace into nothing: the device is closed
+    int64_t wakeAtMs = kNever;  ///< when to step again at the latest
   };
 
   /// `device` may be null: the output then only ever paces (the null and wave-file outputs).
@@ -56,6 +59,7 @@ class DeviceKeeper {
   /// Closes the device if it is open (the output is going away).
   void shut();
 
+  /// Whether the device is open now.
   bool isOpen() const { return open_; }
   /// Devices found lost since the start.
   int losses() const { return losses_; }

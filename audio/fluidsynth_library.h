@@ -55,6 +55,7 @@ struct FluidSynthLibrary {
   static std::unique_ptr<FluidSynthLibrary> Open(std::span<const char* const> names);
 
 #define TQ_FLUIDSYNTH_POINTER(name) decltype(&::name) name = nullptr;
+  /// One pointer per function of the table, named as the library's function.
   TQ_FLUIDSYNTH_FUNCTIONS(TQ_FLUIDSYNTH_POINTER)
 #undef TQ_FLUIDSYNTH_POINTER
 

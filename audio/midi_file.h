@@ -11,11 +11,11 @@ namespace tq {
 /// how ticks map to time through its tempo changes.
 struct MidiTiming {
   struct TempoChange {
-    int64_t tick = 0;
-    int64_t microsPerQuarter = 500000;
+    int64_t tick = 0;                   ///< where the new tempo starts
+    int64_t microsPerQuarter = 500000;  ///< the tempo: microseconds per quarter note
   };
-  int format = 0;
-  int tracks = 0;
+  int format = 0;                   ///< the file's format: 0 one track, 1 tracks played together
+  int tracks = 0;                   ///< how many tracks the header announces
   int ticksPerQuarter = 0;          ///< 0 when the file counts SMPTE frames instead
   double ticksPerSecond = 0;        ///< SMPTE timing only
   int64_t endTick = 0;              ///< the latest event (end-of-track marks included) of any track
@@ -25,10 +25,10 @@ struct MidiTiming {
   /// besides the one its expression was set for. Read from the game's own sequencer-specific event
   /// (FF 7F, the non-commercial maker 7D) holding "level <soundfont file name> <dB>".
   struct SoundFontLevel {
-    std::string soundFont;
-    double db = 0;
+    std::string soundFont;  ///< the soundfont's file name, "FluidR3_GM.sf2"
+    double db = 0;          ///< how much louder to play the tune with it
   };
-  std::vector<SoundFontLevel> levels;
+  std::vector<SoundFontLevel> levels;  ///< the levels the file carries, in file order
 
   /// Time of a tick in milliseconds.
   double msAt(int64_t tick) const;

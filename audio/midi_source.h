@@ -26,18 +26,20 @@ struct FluidSynthLibrary;
 /// library's loading, like the soundfont's, never holds up the game's thread.
 class SynthPool {
  public:
+  /// The synthesisers' sample rate: the mixer's, so nothing is resampled.
   static constexpr int kRate = 44100;
   /// The synthesiser's gain with the small TimGM6mb soundfont, which the tunes' expression is set
   /// for (tools/sound/tunes.py, ENGINE_GAIN), and with any other (the full FluidR3 is recorded
   /// quieter); a tune's level for the soundfont in use comes on top (MidiTiming::levels).
   static constexpr double kSmallSoundFontGain = 0.7;
-  static constexpr double kFullSoundFontGain = 0.8;
+  static constexpr double kFullSoundFontGain = 0.8;  ///< the gain with any soundfont but the small one
 
   /// Opens the FluidSynth library, or gives nullptr when there is none usable.
   using LibraryOpener = const FluidSynthLibrary* (*)();
 
   /// `openLibrary` (FluidSynthLibrary::Shared when null) is asked once, by the first `acquire`.
   explicit SynthPool(std::string soundFont, LibraryOpener openLibrary = nullptr);
+  /// Frees the soundfont's holder (the last synthesiser left) and the settings.
   ~SynthPool();
   SynthPool(const SynthPool&) = delete;
   SynthPool& operator=(const SynthPool&) = delete;
@@ -83,12 +85,18 @@ class MidiSource final : public PcmSource {
  public:
   /// `levelDb`: how much louder than as written the tune plays with the pool's soundfont.
   MidiSource(SynthPool& pool, std::vector<uint8_t> file, int64_t lengthFrames, double levelDb = 0);
+  /// Gives the synthesiser back to the pool.
   ~MidiSource() override;
 
+  /// Always stereo.
   int channels() const override { return 2; }
+  /// The pool's rate.
   int rate() const override { return SynthPool::kRate; }
+  /// Renders the next frames, starting the tune (and borrowing a synthesiser) at the first; silence without one.
   size_t read(int16_t* out, size_t frames) override;
+  /// Back to the start: the tune is stopped and starts afresh at the next read; always true.
   bool rewind() override;
+  /// Stops the tune and gives the synthesiser back until the next read.
   void idle() override;
 
  private:

@@ -10,7 +10,9 @@ namespace tq {
 class PcmSource {
  public:
   virtual ~PcmSource() = default;
+  /// 1 mono, 2 stereo.
   virtual int channels() const = 0;
+  /// Frames per second.
   virtual int rate() const = 0;
   /// Fills up to `frames` frames; fewer (0 at the end) when the stream runs out.
   virtual size_t read(int16_t* out, size_t frames) = 0;

@@ -19,10 +19,15 @@ namespace tq {
 /// two, silence before it) and the same span at its very end stays in the filter.
 class Resampler {
  public:
+  /// A converter of `channels`-channel frames from `fromRate` to `toRate`; none is made when they are equal.
   Resampler(int channels, int fromRate, int toRate);
+  /// Frees the converter.
   ~Resampler();
+  /// Takes over the other's converter and the frames it holds back.
   Resampler(Resampler&&) noexcept;
+  /// Frees this converter and takes over the other's, with its held-back frames.
   Resampler& operator=(Resampler&&) noexcept;
+  /// Whether the rates differ, so frames must be converted.
   bool needed() const { return from_ != to_; }
   /// Appends the frames of `in` (the stream's next block) at the new rate to `out`.
   void process(const int16_t* in, size_t frames, std::vector<int16_t>& out);

@@ -22,15 +22,22 @@ class SdlDevice final : public Device {
   /// 13). PulseAudio's own timing needs more in hand: 128 frames left gaps of silence as a stream
   /// started, 384 (8.7 ms) none, with a cue at the sink in about 10 ms (p95 15).
   static constexpr int kPipeWirePeriod = 128;
+  /// Frames a pull asks for under any driver but PipeWire's (PulseAudio's among them).
   static constexpr int kPeriod = 384;
 
   /// `name` is the device SDL should open; empty = the server's default.
   SdlDevice(Mixer& mixer, std::string name);
+  /// Closes the stream and stops SDL's audio.
   ~SdlDevice() override;
+  /// Opens the stream, starting SDL again once if the server was not found.
   bool open() override;
+  /// Closes the stream; after a loss SDL's audio is stopped too.
   void close(bool failed) override;
+  /// SDL reports the open stream stopped.
   bool lost() override;
+  /// Frames SDL has pulled since the device was made.
   uint64_t taken() const override { return taken_.load(std::memory_order_relaxed); }
+  /// "sdl:DRIVER:DEVICE", "default" for the server's default device.
   std::string name() const override;
 
  private:

@@ -25,6 +25,7 @@ namespace tq {
 /// game that has played nothing (or plays into the null output) does without. Each member points
 /// to the library's function of the same name, typed from <SDL2/SDL.h>.
 struct SdlLibrary {
+  /// The sonames tried, in order: the runtime library, then the development link.
   static constexpr const char* kNames[] = {"libSDL2-2.0.so.0", "libSDL2.so"};
 
   /// The library, opened by the first call (on the output's thread); nullptr when it is missing
@@ -34,10 +35,11 @@ struct SdlLibrary {
   static std::unique_ptr<SdlLibrary> Open(std::span<const char* const> names);
 
 #define TQ_SDL_POINTER(name) decltype(&::name) name = nullptr;
+  /// One pointer per function of the table, named as SDL's function.
   TQ_SDL_FUNCTIONS(TQ_SDL_POINTER)
 #undef TQ_SDL_POINTER
 
-  std::string soname;
+  std::string soname;  ///< the name it was opened under ("libSDL2-2.0.so.0")
 };
 
 }  // namespace tq

@@ -12,8 +12,8 @@ namespace tq {
 /// A whole short sound decoded into memory (the effects).
 struct DecodedSound {
   std::vector<int16_t> samples;  ///< interleaved
-  int channels = 0;
-  int rate = 0;
+  int channels = 0;              ///< 1 mono, 2 stereo
+  int rate = 0;                  ///< frames per second
 };
 
 /// Opens a file for streaming through libsndfile (WAV, MP3, ...); its length comes from the file's

@@ -28,7 +28,7 @@ struct BotConfig {
 
 /// What happened in one chapter.
 struct ChapterReport {
-  int chapter = 0;
+  int chapter = 0;     ///< the chapter, 1..4
   int64_t timeMs = 0;  ///< virtual time spent in the chapter
   int level = 0;       ///< level at the chapter's end
   int fights = 0;      ///< fights won
@@ -45,12 +45,13 @@ struct FightSnapshot {
 
 /// The end of an autoplay run.
 struct BotReport {
-  bool finished = false;       ///< the ending was reached
-  std::string stoppedBecause;  ///< why the bot stopped, when it did not finish
-  int64_t totalMs = 0;         ///< virtual time from the first action
-  int keys = 0;                ///< keys pressed in fights
-  std::vector<ChapterReport> chapters;
-  std::vector<FightSnapshot> fights;  ///< the hero at the start of every fight
+  bool finished = false;                ///< the ending was reached
+  std::string stoppedBecause;           ///< why the bot stopped, when it did not finish
+  int64_t totalMs = 0;                  ///< virtual time from the first action
+  int keys = 0;                         ///< keys pressed in fights
+  std::vector<ChapterReport> chapters;  ///< one report per chapter played, in order
+  std::vector<FightSnapshot> fights;    ///< the hero at the start of every fight
+  /// The report as one JSON object, as `autoplay` prints it.
   std::string json() const;
 };
 
@@ -59,6 +60,7 @@ struct BotReport {
 /// with keys, clicks, drags and text, on the game's virtual clock.
 class Autoplay {
  public:
+  /// A player for `game` that types as `config` says.
   Autoplay(Game& game, BotConfig config);
 
   /// Plays from the current screen (normally the start menu) to the ending.
@@ -68,6 +70,7 @@ class Autoplay {
   /// One decision and its input; false once the ending is shown or the bot has given up.
   bool step();
 
+  /// What the run has done so far.
   const BotReport& report() const { return report_; }
 
  private:

@@ -51,7 +51,6 @@ std::string FightLesson(const TextCatalogue& texts, const FightRecord& fight);
 /// `text` with every `key` ("{letter}") replaced by `value`.
 std::string FillIn(std::string text, const std::string& key, const std::string& value);
 /// The suggestion for the player's pace, from the model; nullopt before enough fights.
-
 std::optional<DifficultyChoice> PlayerSuggestion(const Game& game);
 
 }  // namespace tq

@@ -25,8 +25,8 @@ struct CoachKey {
 
 /// One letter's figures: how often it was meant, how often that went wrong, how long it took.
 struct LetterTally {
-  int64_t presses = 0;
-  int64_t slips = 0;
+  int64_t presses = 0;  ///< keys meant to type the letter
+  int64_t slips = 0;    ///< of those, the wrong ones
   int64_t totalMs = 0;  ///< sum of the gaps before its right presses that were typing, not pauses
   int64_t timed = 0;    ///< how many gaps `totalMs` sums
   /// Mean milliseconds before a right press of the letter; 0 when none was timed.
@@ -50,15 +50,21 @@ class FightKeys {
   /// Forgets the fight (a new one begins).
   void clear();
 
+  /// Keys recorded this fight.
   int keys() const { return keys_; }
+  /// Of those, the right ones.
   int rightKeys() const { return right_; }
   /// Game time of the first and the last key; -1 before any key.
   int64_t firstKeyAt() const { return firstAt_; }
+  /// Game time of the last key; -1 before any.
   int64_t lastKeyAt() const { return lastAt_; }
   /// The first min(keys, kLogCapacity) keys in order.
   const CoachKey* log() const { return log_.data(); }
+  /// How many keys log() holds.
   int logged() const { return keys_ < kLogCapacity ? keys_ : kLogCapacity; }
+  /// This fight's figures of A..Z.
   const std::array<LetterTally, kCoachLetters>& letters() const { return letters_; }
+  /// This fight's slips by (expected, pressed).
   const SlipTable& slips() const { return slips_; }
 
  private:

@@ -32,13 +32,17 @@ class History {
   History() = default;
   History(const History&) = delete;
   History& operator=(const History&) = delete;
+  /// Closes the database.
   ~History();
 
   /// Opens the history at `path`, creating it if missing. A damaged file is renamed aside
   /// (`setAsideName()` tells where) and a new history started.
   HistoryOpen open(const std::filesystem::path& path);
+  /// Closes the database; the history is then not open.
   void close();
+  /// Whether a database is open and fights are stored.
   bool isOpen() const { return db_ != nullptr; }
+  /// The database file last opened.
   const std::filesystem::path& path() const { return path_; }
   /// Where the last damaged file was put; empty if none was.
   const std::filesystem::path& setAsideName() const { return setAside_; }

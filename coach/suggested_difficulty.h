@@ -29,7 +29,6 @@ double AverageBlowMs(int factor, double enemySpeed);
 /// average block for each of `enemies`, in half the bar's time, leaving the other half for
 /// attacks. A preset at most ten points easier is proposed in place of a "Własny:" value. The
 /// easiest setting when even that is too fast.
-
 DifficultyChoice SuggestDifficulty(double wpm, double accuracy, double enemySpeed, double enemies, bool reflex);
 
 /// The suggestion for the player: medians of the last kSuggestionFights fights with a speed;

@@ -17,13 +17,17 @@ class Events {
   using Handler = std::function<void(Game&, int index)>;
   using DropHandler = std::function<void(Game&, int index, const std::string& source)>;
 
+  /// Registers the click handler of element (array) `base`, replacing any before.
   void onClick(const std::string& base, Handler h) { click_[base] = std::move(h); }
+  /// Registers the handler of the pointer moving over `base`.
   void onMouseMove(const std::string& base, Handler h) { move_[base] = std::move(h); }
   /// Text entries' and scroll bars' Change.
   void onChange(const std::string& base, Handler h) { change_[base] = std::move(h); }
+  /// Registers what an element dropped on `base` does; the handler gets the dropped one's name.
   void onDragDrop(const std::string& base, DropHandler h) { drop_[base] = std::move(h); }
   /// The mouse wheel turned over an element by whole notches (positive: away from the player).
   using WheelHandler = std::function<void(Game&, int index, int notches)>;
+  /// Registers the wheel handler of `base`.
   void onWheel(const std::string& base, WheelHandler h) { wheel_[base] = std::move(h); }
   /// A screen's keys: returns true when it took the key, so that no later handler sees it.
   using KeyHandler = std::function<bool(Game&, int keyCode)>;
@@ -41,17 +45,24 @@ class Events {
   /// Each returns true when a handler ran. Names are full element names: "Image11(2)". Hidden
   /// elements take no event, disabled ones no click, change or drag.
   bool click(Game& g, const std::string& name) const;
+  /// The pointer moved over `name`: its handler runs even when it is disabled.
   bool mouseMove(Game& g, const std::string& name) const;
+  /// `name`'s text or value changed: the `onAnyInput` handlers, then its Change.
   bool change(Game& g, const std::string& name) const;
+  /// `source` was dropped on `target`: the `onAnyInput` handlers, then the target's drop handler.
   bool dragDrop(Game& g, const std::string& target, const std::string& source) const;
+  /// The wheel turned by `notches` over `name`: its wheel handler.
   bool wheel(Game& g, const std::string& name, int notches) const;
 
+  /// Whether `name`'s element (array) has a click handler.
   bool hasClick(const std::string& name) const;
 
   /// The same as click, change and dragDrop without running the `onAnyInput` handlers first: for
   /// the input door, which runs them once itself before it looks at the element.
   bool fireClick(Game& g, const std::string& name) const { return run(click_, g, name, true); }
+  /// change without the `onAnyInput` handlers.
   bool fireChange(Game& g, const std::string& name) const { return run(change_, g, name, true); }
+  /// dragDrop without the `onAnyInput` handlers.
   bool fireDragDrop(Game& g, const std::string& target, const std::string& source) const;
 
  private:

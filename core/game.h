@@ -18,19 +18,20 @@ struct Coach;
 
 /// The one context every handler works on. No globals: tests build as many games as they like.
 struct Game {
+  /// A game before installation and start-up, playing through `m`, with its files in `f`.
   Game(Media& m, GameFiles f) : media(m), files(std::move(f)) {}
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  GameState state;
-  Session session;
-  Screen screen;
-  Timers timers;
-  Random rnd;
-  Media& media;
-  GameFiles files;
-  TextCatalogue texts;
-  Events events;
+  GameState state;      ///< the game record: hero, map, fight
+  Session session;      ///< what the program keeps beside the record
+  Screen screen;        ///< the window's elements
+  Timers timers;        ///< the game's timers and clock
+  Random rnd;           ///< the one random generator
+  Media& media;         ///< the shell's sound and music player
+  GameFiles files;      ///< where saves, maps, texts and media are
+  TextCatalogue texts;  ///< the game's texts by key
+  Events events;        ///< the elements' handlers: click, mouse move, change, drop, wheel
   /// The typing coach (coach/coach.h), made at its first use by `CoachOf`.
   mutable std::shared_ptr<Coach> coach;
 

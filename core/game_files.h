@@ -9,8 +9,8 @@ namespace tq {
 /// Where the game's files are: the working directory (saves; maps and media first) and the
 /// shipped data folders behind it.
 struct GameFiles {
-  std::filesystem::path workDir = ".";
-  std::vector<std::filesystem::path> dataDirs;
+  std::filesystem::path workDir = ".";          ///< the folder of the saves, looked in first for every file
+  std::vector<std::filesystem::path> dataDirs;  ///< shipped data folders, in the order they are searched
 
   /// The default layout: `workDir` first, then the source tree's and the installed data folders.
   static GameFiles standard(const std::filesystem::path& workDir);

@@ -16,11 +16,17 @@ class LoggingMedia : public Media {
   /// `clock` gives the current game time in ms (the scheduler's "now").
   explicit LoggingMedia(std::function<int64_t()> clock = {}) : clock_(std::move(clock)) {}
 
+  /// Sets the game clock positions run with.
   void setClock(std::function<int64_t()> clock) { clock_ = std::move(clock); }
+  /// Logs the binding; the file is not read.
   void setFile(int element, const std::string& path) override;
+  /// Logs the command and starts, pauses, stops or rewinds the element's virtual playback.
   void send(int element, MediaCommand cmd) override;
+  /// Where the virtual playback stands, from the clock; it stops at the length.
   int64_t position(int element) const override;
+  /// The set length, or one from the file's kind once the element is opened.
   int64_t length(int element) const override;
+  /// Remembers the loudness; nothing is played.
   void setVolume(int element, double gain) override { elements_[element].volume = gain; }
   /// The loudness last set for an element (1 until set).
   double volume(int element) const { return elements_[element].volume; }
@@ -32,6 +38,7 @@ class LoggingMedia : public Media {
 
   /// Commands sent since the last take, as (file name, command) pairs.
   std::vector<std::pair<std::string, std::string>> take();
+  /// Every command logged, taken or not.
   const std::vector<std::pair<std::string, std::string>>& log() const { return log_; }
 
  private:

@@ -38,9 +38,11 @@ class Media {
   virtual ~Media() = default;
   /// Binds element `element` to a file (a full path); "open" then loads it.
   virtual void setFile(int element, const std::string& path) = 0;
+  /// Opens, plays, pauses, stops or rewinds element `element`; returns at once.
   virtual void send(int element, MediaCommand cmd) = 0;
   /// Current position and total length of an opened element, in milliseconds (0 if unopened).
   virtual int64_t position(int element) const = 0;
+  /// Total length of an opened element in milliseconds (0 if unopened).
   virtual int64_t length(int element) const = 0;
   /// Loudness of an element's playback from 0 (silent) to 1 (as recorded); every element starts at 1.
   virtual void setVolume(int element, double gain) {

@@ -8,6 +8,7 @@ struct Game;
 void Pause(Game& game);
 /// Ends the pause: the timers go on from where they stood.
 void Resume(Game& game);
+/// Whether the player's pause is on.
 bool Paused(const Game& game);
 /// Adds the banner element (start-up).
 void InstallPause(Game& game);

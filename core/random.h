@@ -9,15 +9,20 @@ namespace tq {
 /// The game's one random generator, plus a queue of scripted values that tests inject.
 class Random {
  public:
+  /// A generator started from `seed`, with nothing scripted.
   explicit Random(uint64_t seed = 1) : gen_(seed) {}
 
+  /// Restarts the generator from `s` (start-up does, from the seed); scripted values stay.
   void seed(uint64_t s) { gen_.seed(s); }
   /// A uniform number in [0, 1), drawn afresh at each call; scripted values come first.
   double Rnd();
   /// Queues values that the next Rnd calls return, in order (tests).
   void script(std::initializer_list<double> values) { scripted_.insert(scripted_.end(), values); }
+  /// Queues one value.
   void script(double value) { scripted_.push_back(value); }
+  /// How many scripted values are still queued.
   size_t scriptedLeft() const { return scripted_.size(); }
+  /// Drops the queued values.
   void clearScript() { scripted_.clear(); }
 
  private:

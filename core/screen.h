@@ -14,6 +14,7 @@ namespace tq {
 /// from name ("Label20(3)") to element for the runner and the front end. The map's 660 tiles and
 /// fog covers are not elements: they are drawn straight from the game state's map grid.
 struct Screen {
+  /// Registers every element of the list and gives the window its size and the panels their captions.
   Screen();
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
@@ -33,6 +34,7 @@ struct Screen {
 
   /// Element by full name ("Label20(3)", "Label7", "Form1"); nullptr when there is none.
   Element* find(const std::string& name);
+  /// The same, read-only.
   const Element* find(const std::string& name) const;
 
   /// Every element in drawing order: window-level first, each panel followed by its content.

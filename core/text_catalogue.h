@@ -18,9 +18,11 @@ class TextCatalogue {
   /// Parses catalogue text (tests).
   void loadText(const std::string& text);
 
+  /// Whether the catalogue holds `key`.
   bool has(const std::string& key) const { return entries_.count(key) != 0; }
   /// The text of `key`, or an empty string when the catalogue lacks it.
   const std::string& get(const std::string& key) const;
+  /// Every entry, by key.
   const std::map<std::string, std::string>& entries() const { return entries_; }
 
  private:

@@ -11,27 +11,27 @@ struct Game;
 
 /// The timers of the window. Timer16(0..2) follow Timer1..Timer19 in the roster.
 enum class TimerId : int {
-  Timer1,
-  Timer2,
-  Timer3,
-  Timer4,
-  Timer5,
-  Timer6,
-  Timer7,
-  Timer8,
-  Timer9,
-  Timer10,
-  Timer11,
-  Timer12,
-  Timer13,
-  Timer14,
-  Timer15,
-  Timer16_0,
-  Timer16_1,
-  Timer16_2,
-  Timer17,
-  Timer18,
-  Timer19,
+  Timer1,       ///< blinks the dialogue's prompt
+  Timer2,       ///< grows the dialogue panel open
+  Timer3,       ///< types the dialogue line letter by letter
+  Timer4,       ///< opens the fight panel; the fight starts at its end
+  Timer5,       ///< advances the enemies' attack bars
+  Timer6,       ///< re-arms enemy slot 0 after an interrupted blow
+  Timer7,       ///< re-arms enemy slot 1
+  Timer8,       ///< re-arms enemy slot 2
+  Timer9,       ///< the won fight's reward and victory panel
+  Timer10,      ///< closes the pop-up menu
+  Timer11,      ///< animates the monsters on the map
+  Timer12,      ///< ends the hit flash
+  Timer13,      ///< loads the media at start-up behind the progress bar
+  Timer14,      ///< shows the death panel
+  Timer15,      ///< disables the owned abilities list a while after the pointer last moved on it
+  Timer16_0,    ///< ends the paralysis of enemy slot 0
+  Timer16_1,    ///< ends the paralysis of enemy slot 1
+  Timer16_2,    ///< ends the paralysis of enemy slot 2
+  Timer17,      ///< steps the intro's cut-scene
+  Timer18,      ///< ends the chapter's title card and lays the new map
+  Timer19,      ///< scrolls the ending's texts
   NoticeTimer,  ///< ours, not the window's roster: a notice gives way when it ticks
 };
 constexpr int kRosterTimerCount = 21;  ///< Timer1..Timer19 with Timer16(0..2): the window's own
@@ -43,6 +43,7 @@ class Timers {
  public:
   using Handler = std::function<void(Game&)>;
 
+  /// Every timer stopped, with its design interval; the clock at 0.
   Timers();
 
   /// Runs every tick that falls due up to `t` (ms), in due order; ties go by roster order.
@@ -53,6 +54,7 @@ class Timers {
   }
   /// The clock goes no further: far beyond any game, with room left for every timer's next tick.
   static constexpr int64_t kEndOfTime = INT64_MAX / 4;
+  /// The game clock in ms.
   int64_t now() const { return now_; }
 
   /// Switches a timer on; its first tick comes one interval from now. A running timer goes on unchanged.
@@ -67,7 +69,9 @@ class Timers {
   /// Sets the interval; on a running timer the next tick comes one new interval from now.
   void setInterval(TimerId id, int ms);
 
+  /// Whether a timer is running.
   bool enabled(TimerId id) const { return slot(id).enabled; }
+  /// A timer's interval in ms.
   int interval(TimerId id) const { return slot(id).interval; }
   /// Time of the next tick of a running timer.
   int64_t due(TimerId id) const { return slot(id).due; }
@@ -88,6 +92,7 @@ class Timers {
   /// While frozen (the player's pause) no tick runs and advancing only moves the clock;
   /// every running timer's next tick is pushed back by the time spent frozen.
   void setFrozen(bool frozen);
+  /// Whether the pause holds the timers.
   bool frozen() const { return frozen_; }
 
  private:

@@ -10,9 +10,9 @@ struct Game;
 /// The player's typing in the current fight: every key the fight read, and how many were right.
 struct FightTyping {
   int64_t firstKeyAt = -1;  ///< game time of the first key, -1 before any
-  int64_t lastKeyAt = 0;
-  int keys = 0;
-  int right = 0;
+  int64_t lastKeyAt = 0;    ///< game time of the latest key
+  int keys = 0;             ///< keys the fight read
+  int right = 0;            ///< keys that selected an action or typed the right letter
 };
 
 /// Counts one key that the fight read; `right` when it selected an action or typed a letter.

@@ -9,6 +9,7 @@ namespace tq {
 struct Utf8Char {
   char32_t code = 0;  ///< the code point; 0 where the bytes are malformed
   size_t length = 0;  ///< bytes of the well-formed sequence, 1..4; 0 where the bytes are malformed
+  /// Whether the bytes held a well-formed sequence.
   bool wellFormed() const { return length != 0; }
 };
 

@@ -11,6 +11,7 @@ namespace tq {
 /// `{}` in a message stands for the argument as written.
 class CommandArgs {
  public:
+  /// The arguments of one runner line, to be read one by one from its start.
   explicit CommandArgs(const std::string& line);
 
   /// A blank line or a comment (`#` first): nothing to run.

@@ -18,7 +18,7 @@ struct CommandLine {
     Version,      ///< print the version and exit
     Refuse,       ///< a bad command line: print `error` and exit with status 2
   };
-  Action action = Action::Window;
+  Action action = Action::Window;  ///< what the program is to do
   std::optional<uint64_t> seed;    ///< `--seed N`, 0..2^63-1; none: from the clock
   std::optional<std::string> dir;  ///< `--dir DIR`; none: the program's own default folder
   std::string script;              ///< the window's `--script FILE` or the runner's SCRIPT; empty: none

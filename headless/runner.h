@@ -25,6 +25,7 @@ Element& NeedElement(Game& game, const std::string& name);
 /// Drives a started game with one command per line (see docs/headless.md); dumps go to `out`.
 class Runner {
  public:
+  /// A runner on `game`, which plays through `media`; dumps go to `out`.
   Runner(Game& game, LoggingMedia& media, std::ostream& out) : game_(game), media_(media), out_(out) {}
 
   /// Runs one line by the table of commands (runner_commands.h); throws RunnerError on a bad

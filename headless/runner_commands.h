@@ -12,9 +12,9 @@ namespace tq {
 
 /// What a runner command works on: the started game, its logging media and the output for dumps.
 struct RunnerContext {
-  Game& game;
-  LoggingMedia& media;
-  std::ostream& out;
+  Game& game;           ///< the started game the commands drive
+  LoggingMedia& media;  ///< its media, whose commands the `media` command prints
+  std::ostream& out;    ///< where dumps and prints go
 };
 
 /// One command of the runner (docs/headless.md): its word, its arguments and what it does.

@@ -18,8 +18,8 @@ constexpr size_t kMaxSaveBytes = 1 << 22;                     ///< a larger file
 
 /// Everything a save slot holds, in the file's order: the hero's saved values, then the map.
 struct SaveData : SavedFields {
-  std::array<int16_t, kMapCells> tileCode{};  ///< the cells' tags
-  std::array<bool, kMapCells> fog{};          ///< the cells' covers
+  std::array<int16_t, kMapCells> tileCode{};  ///< lines 140, 142, ..: each cell's tile code (its tag), row by row
+  std::array<bool, kMapCells> fog{};          ///< lines 141, 143, ..: each cell's fog, after its code
 
   friend bool operator==(const SaveData&, const SaveData&) = default;
 };
@@ -40,8 +40,8 @@ std::string FormatName(const std::string& name);
 enum class SlotStatus { Missing, Damaged, Valid };
 /// A slot as read from disk; `data` is set only for a valid file.
 struct SlotContents {
-  SlotStatus status = SlotStatus::Missing;
-  std::optional<SaveData> data;
+  SlotStatus status = SlotStatus::Missing;  ///< no file, a file that fails validation, or a valid one
+  std::optional<SaveData> data;             ///< the file's contents when valid
 };
 /// Reads and validates a slot's file.
 SlotContents ReadSaveFile(const std::filesystem::path& file);

@@ -11,7 +11,7 @@ struct Game;
 
 /// One enemy's numbers, as the type table and the fixed fights give them.
 struct EnemyStats {
-  int16_t damage, speed, magicResist, health, armour, experience;
+  int16_t damage, speed, magicResist, health, armour, experience;  ///< as the GameState enemy fields of the same name
 };
 
 /// The fifteen enemy types, weakest first; the picture of type t is "enemy/t".

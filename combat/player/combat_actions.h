@@ -29,8 +29,9 @@ constexpr int AttackAction(int slot, bool second) { return 2 * slot + 4 + (secon
 /// The enemy slot an attack action (4..9) strikes.
 constexpr int AttackTarget(int n) { return (n - 4) / 2; }
 
-/// Marks a cell typed (sunken) or untyped (flat, with the action's colour again).
+/// Marks a cell typed: sunken.
 void MarkTyped(Element& cell);
+/// Marks a cell untyped: flat, with the action's colour `colour` again.
 void MarkUntyped(Element& cell, Rgb colour);
 
 }  // namespace tq

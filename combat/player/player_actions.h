@@ -16,7 +16,9 @@ void CastParalysis(Game& game);
 void CastFireball(Game& game);
 /// Spell 3: raises the weapon bonus for the rest of the fight.
 void CastBlessing(Game& game);
+/// Action 12: a life potion gives back half the maximum life (up to full life) and is used up.
 void DrinkLifePotion(Game& game);
+/// Action 13: a mana potion gives back half of full mana (up to full) and is used up.
 void DrinkManaPotion(Game& game);
 /// Shows the killed marker, hides the enemy and its attack heads, then CheckVictory.
 void KillEnemy(Game& game, int slot);
