@@ -3,7 +3,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "app/form1.h"
@@ -36,7 +35,7 @@ QRect DevicePlace(const QPainter& p, const QRectF& twips, qreal dpr) {
 
 // Draws a one-pixel 3D bevel: raised (light top-left) or sunken (dark top-left).
 void bevel(QPainter& p, const QRectF& r, bool sunken) {
-  const QColor light(255, 255, 255), dark(96, 96, 96);
+  const QColor light = qc(kBevelLight), dark = qc(kBevelDark);
   p.setPen(QPen(sunken ? dark : light, 0));
   p.drawLine(r.topLeft(), r.topRight());
   p.drawLine(r.topLeft(), r.bottomLeft());
@@ -196,11 +195,11 @@ void Form1::drawItem(QPainter& p, const PaintItem& it) {
   if (it.outline) outline(p, *it.outline);
   if (it.focus) outline(p, *it.focus);
   if (it.dot) {
-    p.setBrush(Qt::white);
-    p.setPen(QPen(QColor(64, 64, 64), 0));
+    p.setBrush(qc(it.dot->face));
+    p.setPen(QPen(qc(it.dot->edge), 0));
     p.drawEllipse(Qr(it.dot->ring));
     if (it.dot->checked) {
-      p.setBrush(Qt::black);
+      p.setBrush(qc(it.dot->centreColor));
       p.drawEllipse(Qr(it.dot->centre));
     }
     p.setBrush(Qt::NoBrush);

@@ -104,9 +104,12 @@ struct ListRow {
 
 /// An option button's round mark.
 struct OptionDot {
-  TwipsRect ring;    ///< the white disc with its grey ring
-  bool checked;      ///< whether the black centre is drawn
-  TwipsRect centre;  ///< the black centre of a checked option
+  TwipsRect ring;            ///< the disc with its ring
+  bool checked = false;      ///< whether the centre is drawn
+  TwipsRect centre;          ///< the centre of a checked option
+  Rgb face{255, 255, 255};   ///< the disc's fill
+  Rgb edge{64, 64, 64};      ///< the ring, one device pixel wide
+  Rgb centreColor{0, 0, 0};  ///< the centre's fill
 };
 
 /// A plain filled rectangle with an optional bevel (the scroll thumb, the progress bar's fill).
