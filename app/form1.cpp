@@ -84,10 +84,9 @@ void Form1::afterEvent(bool paintNow) {
 }
 
 QRegion Form1::changedRegion() {
-  const std::vector<QRectF> changed =
-      tracker_.changes(game_, kScene, [this](const Element& e) { return drawnArea(e); });
   QRegion region;
-  for (const QRectF& r : changed) {
+  for (const TwipsRect& t : tracker_.changes(game_, pictureSizes())) {
+    const QRectF r(t.left, t.top, t.width, t.height);
     const QRectF px(origin_ + r.topLeft() * (scale_ / 15.0), r.size() * (scale_ / 15.0));
     // A border's pen reaches a little past its element.
     region += px.toAlignedRect().adjusted(-2, -2, 2, 2);
@@ -229,7 +228,8 @@ Element* Form1::elementAt(QPointF t, bool forDrop) {
     if (e == &game_.screen.Form1 || !e->shown() || e == dragging_) continue;
     if (forDrop && e->kind == ElementKind::Frame) continue;
     QRectF r(e->absLeft(), e->absTop(), e->width, e->height);
-    if (r.contains(t) && VisibleArea(*e, kScene).contains(t)) return e;
+    const TwipsRect v = VisibleArea(*e);
+    if (r.contains(t) && QRectF(v.left, v.top, v.width, v.height).contains(t)) return e;
   }
   return nullptr;
 }

@@ -13,11 +13,12 @@
 #include "app/intro_movie.h"
 #include "app/keyboard.h"
 #include "app/recorder.h"
-#include "app/repaint_tracker.h"
 #include "app/sharp_pictures.h"
 #include "app/window_clock.h"
 #include "app/window_settings.h"
+#include "core/damage_tracker.h"
 #include "core/game.h"
+#include "core/paint_list.h"
 
 class QSettings;
 
@@ -53,7 +54,7 @@ class Form1 : public QWidget {
   /// Logical client height in twips at 1x.
   static constexpr int kTwipsHigh = 8650;
   /// The scene in twips.
-  static constexpr QRectF kScene{0, 0, kTwipsWide, kTwipsHigh};
+  static constexpr QRectF kScene{kSceneTwips.left, kSceneTwips.top, kSceneTwips.width, kSceneTwips.height};
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -83,13 +84,14 @@ class Form1 : public QWidget {
   int scrollValueAt(const Element& e, QPointF twips) const;
   /// The map's cells that meet `dirty` (scene rectangles to repaint).
   void drawMap(QPainter& p, const std::vector<QRectF>& dirty);
-  void drawElement(QPainter& p, const Element& e);
+  /// Turns one element of the paint list into pixels.
+  void drawItem(QPainter& p, const PaintItem& it);
   /// Draws a picture into a scene rectangle the sharp way, snapped to whole device pixels.
   void drawPicture(QPainter& p, const QRectF& twips, const QPixmap& art);
   /// Draws the part of `art`, scaled to `at` (device pixels), that the paint being made repairs.
   void drawDamagedPart(QPainter& p, const QRect& at, const QImage& art);
-  /// The scene rectangle an element covers when drawn.
-  QRectF drawnArea(const Element& e);
+  /// The sizes of the pictures the window has loaded, for the paint list.
+  PictureSizes pictureSizes();
   /// Asks for a repaint of what changed since the last paint.
   void updateChanged(bool now = false);
   void toggleFullScreen();
@@ -104,7 +106,7 @@ class Form1 : public QWidget {
   QHash<QString, QPixmap> pictures_;
   SharpPictures sharp_;
   std::vector<QRect> damage_;  ///< the paint being made: what it repairs, in device pixels
-  RepaintTracker tracker_;
+  DamageTracker tracker_;
   QSettings* store_ = nullptr;
   WindowSettings settings_;
   QLineEdit* nameEntry_ = nullptr;

@@ -1,14 +1,15 @@
-// How the window paints: the map's cells, the pictures scaled the sharp way, and every element of
-// the screen model by its kind, only where the window was damaged.
+// How the window paints: the map's cells, the pictures scaled the sharp way, and the core's paint
+// list turned into pixels, only where the window was damaged.
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "app/form1.h"
 #include "app/stats_chart.h"
 #include "coach/coach.h"
+#include "core/damage_tracker.h"
+#include "core/paint_list.h"
 #include "world/tile_codes.h"
 
 namespace tq {
@@ -34,13 +35,35 @@ QRect DevicePlace(const QPainter& p, const QRectF& twips, qreal dpr) {
 
 // Draws a one-pixel 3D bevel: raised (light top-left) or sunken (dark top-left).
 void bevel(QPainter& p, const QRectF& r, bool sunken) {
-  const QColor light(255, 255, 255), dark(96, 96, 96);
+  const QColor light = qc(kBevelLight), dark = qc(kBevelDark);
   p.setPen(QPen(sunken ? dark : light, 0));
   p.drawLine(r.topLeft(), r.topRight());
   p.drawLine(r.topLeft(), r.bottomLeft());
   p.setPen(QPen(sunken ? light : dark, 0));
   p.drawLine(r.bottomLeft(), r.bottomRight());
   p.drawLine(r.topRight(), r.bottomRight());
+}
+
+QRectF Qr(const TwipsRect& r) { return QRectF(r.left, r.top, r.width, r.height); }
+
+QFont fontOf(const PaintFont& f) {
+  QFont font(QString::fromStdString(f.family));
+  font.setPixelSize(f.sizeTwips);
+  font.setBold(f.bold);
+  return font;
+}
+
+void outline(QPainter& p, const Outline& o) {
+  p.setPen(QPen(qc(o.color), o.penTwips, o.dotted ? Qt::DotLine : Qt::SolidLine));
+  p.drawRect(Qr(o.rect));
+}
+
+void text(QPainter& p, const PaintText& t) {
+  int flags = t.align == Align::Center ? Qt::AlignHCenter : t.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
+  flags |= t.top ? Qt::AlignTop : Qt::AlignVCenter;
+  if (t.wrap) flags |= Qt::TextWordWrap;
+  p.setPen(qc(t.color));
+  p.drawText(Qr(t.rect), flags, QString::fromStdString(t.text));
 }
 
 }  // namespace
@@ -70,13 +93,11 @@ void Form1::paintEvent(QPaintEvent* pe) {
     // Before any map: dusk over the king's land behind the start menu and the intro.
     drawPicture(p, QRectF(0, 0, kMapColumns * kCellTwips, kMapRows * kCellTwips), backdrop);
   }
-  for (const Element* e : game_.screen.all()) {
-    if (e == &game_.screen.Form1 || !e->shown()) continue;
-    if (e == dragging_) continue;
-    const QRectF area = VisibleArea(*e, kScene);
-    if (!Touches(dirty, drawnArea(*e) & area)) continue;
-    p.setClipRect(area);
-    drawElement(p, *e);
+  const PictureSizes sizes = pictureSizes();
+  for (const PaintItem& it : PaintList(game_.screen, sizes, dragging_)) {
+    if (!Touches(dirty, Qr(it.area))) continue;
+    p.setClipRect(Qr(it.clip));
+    drawItem(p, it);
   }
   p.setClipRect(QRectF(0, 0, kTwipsWide, kTwipsHigh));
   if (latencyTrace_ && !pendingKeys_.empty()) {
@@ -92,7 +113,7 @@ void Form1::paintEvent(QPaintEvent* pe) {
     ghost.parent = nullptr;
     ghost.left = static_cast<int>(dragAt_.x() - dragging_->width / 2);
     ghost.top = static_cast<int>(dragAt_.y() - dragging_->height / 2);
-    drawElement(p, ghost);
+    drawItem(p, PaintItemOf(ghost, false, sizes));
   }
 }
 
@@ -141,19 +162,17 @@ void Form1::drawDamagedPart(QPainter& p, const QRect& at, const QImage& art) {
   p.setTransform(t);
 }
 
-QRectF Form1::drawnArea(const Element& e) {
-  QRectF r(e.absLeft(), e.absTop(), e.width, e.height);
-  if (e.kind == ElementKind::Image && (e.width <= 0 || e.height <= 0) && !e.picture.empty()) {
-    const QPixmap& pm = picture(e.picture);
-    r.setSize(QSizeF(pm.width() * 15.0, pm.height() * 15.0));
-  }
-  return r;
+PictureSizes Form1::pictureSizes() {
+  return [this](const std::string& key) {
+    const QPixmap& pm = picture(key);
+    return PictureSize{pm.width(), pm.height()};
+  };
 }
 
 void Form1::drawMap(QPainter& p, const std::vector<QRectF>& dirty) {
   const MapGrid& m = game_.state.map;
   for (int cell = 0; cell < kMapCells; ++cell) {
-    QRectF r(cell % kMapColumns * kCellTwips, cell / kMapColumns * kCellTwips, 375, 375);
+    const QRectF r = Qr(MapCellRect(cell));
     if (!Touches(dirty, r)) continue;
     if (m.fog[cell]) {
       p.fillRect(r, Qt::black);
@@ -163,149 +182,45 @@ void Form1::drawMap(QPainter& p, const std::vector<QRectF>& dirty) {
   }
 }
 
-void Form1::drawElement(QPainter& p, const Element& e) {
-  QRectF r(e.absLeft(), e.absTop(), e.width, e.height);
-  auto font = [&](const Element& el) {
-    QFont f(el.mono ? "Liberation Mono" : "DejaVu Sans");
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(el.fontSize * 20.0))));  // points -> twips
-    f.setBold(el.bold);
-    return f;
-  };
-  int align = (e.align == Align::Center ? Qt::AlignHCenter : e.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft);
-  switch (e.kind) {
-    case ElementKind::Frame: {
-      if (!e.transparent) p.fillRect(r, qc(e.back));
-      if (e.border) {
-        p.setPen(QPen(qc(e.borderColor), 15));
-        p.drawRect(r.adjusted(7, 7, -7, -7));
-      }
-      if (!e.caption.empty() && e.border) {
-        p.setFont(font(e));
-        p.setPen(qc(e.fore));
-        p.drawText(r.adjusted(90, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(e.caption));
-      }
-      break;
+void Form1::drawItem(QPainter& p, const PaintItem& it) {
+  const QRectF r = Qr(it.rect);
+  if (it.fill == Fill::Solid)
+    p.fillRect(r, it.shadePercent != 100 ? qc(it.fillColor).darker(it.shadePercent) : qc(it.fillColor));
+  else if (it.fill == Fill::Hatch)
+    p.fillRect(r, QBrush(qc(it.fillColor), Qt::FDiagPattern));
+  if (!it.picture.empty())
+    if (const QPixmap& pm = picture(it.picture); !pm.isNull()) drawPicture(p, Qr(it.pictureRect), pm);
+  if (it.bevel != Bevel::None) bevel(p, r, it.bevel != Bevel::Raised);
+  if (it.bevel == Bevel::Pressed) bevel(p, r.adjusted(15, 15, -15, -15), true);
+  if (it.outline) outline(p, *it.outline);
+  if (it.focus) outline(p, *it.focus);
+  if (it.dot) {
+    p.setBrush(qc(it.dot->face));
+    p.setPen(QPen(qc(it.dot->edge), 0));
+    p.drawEllipse(Qr(it.dot->ring));
+    if (it.dot->checked) {
+      p.setBrush(qc(it.dot->centreColor));
+      p.drawEllipse(Qr(it.dot->centre));
     }
-    case ElementKind::Label: {
-      // A sunken bordered cell (a typed letter in a fight) is pressed in: a shaded face and a
-      // double bevel, so the player's progress shows at a glance.
-      const bool pressed = e.sunken && e.border;
-      if (!e.transparent) p.fillRect(r, pressed ? qc(e.back).darker(135) : qc(e.back));
-      if (pressed) {
-        bevel(p, r, true);
-        bevel(p, r.adjusted(15, 15, -15, -15), true);
-      } else if (e.sunken) {
-        bevel(p, r, true);
-      } else if (e.border) {
-        p.setPen(QPen(QColor(0, 0, 0), 0));
-        p.drawRect(r);
-      }
-      p.setFont(font(e));
-      p.setPen(qc(e.fore));
-      int flags = align | (e.wordWrap ? Qt::TextWordWrap | Qt::AlignTop : Qt::AlignVCenter);
-      if (e.mono) flags = Qt::AlignCenter;
-      p.drawText(r.adjusted(e.mono ? 0 : 30, 0, e.mono ? 0 : -30, 0), flags, QString::fromStdString(e.caption));
-      break;
-    }
-    case ElementKind::Image: {
-      const QPixmap& pm = picture(e.picture);
-      if (!pm.isNull()) {
-        QRectF target = r;
-        if (e.width <= 0 || e.height <= 0) target.setSize(QSizeF(pm.width() * 15.0, pm.height() * 15.0));
-        drawPicture(p, target, pm);
-      }
-      if (e.sunken) bevel(p, r, true);
-      break;
-    }
-    case ElementKind::Shape: {
-      if (e.width <= 0 || e.height <= 0) break;  // an empty bar draws nothing, not even its edge
-      if (e.fill == FillStyle::Solid)
-        p.fillRect(r, qc(e.back));
-      else if (e.fill == FillStyle::DiagonalHatch)
-        p.fillRect(r, QBrush(qc(e.borderColor), Qt::FDiagPattern));
-      p.setPen(QPen(qc(e.borderColor), 15));
-      p.drawRect(r);
-      break;
-    }
-    case ElementKind::Button: {
-      p.fillRect(r, qc(e.back));
-      bevel(p, r, false);
-      if (game_.screen.focus == &e) {
-        p.setPen(QPen(QColor(0, 0, 0), 0, Qt::DotLine));
-        p.drawRect(r.adjusted(45, 45, -45, -45));
-      }
-      p.setFont(font(e));
-      p.setPen(e.enabled ? qc(e.fore) : QColor(150, 150, 150));
-      p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, QString::fromStdString(e.caption));
-      break;
-    }
-    case ElementKind::TextBox:
-      p.fillRect(r, Qt::white);
-      bevel(p, r, true);
-      break;  // the real entry widget draws the text
-    case ElementKind::ListBox: {
-      p.fillRect(r, e.enabled ? QColor(255, 255, 255) : QColor(236, 236, 236));
-      bevel(p, r, true);
-      p.setFont(font(e));
-      const double rowH = e.rowHeight();
-      for (size_t i = 0; i < e.items.size(); ++i) {
-        QRectF row(r.left() + 30, r.top() + 30 + i * rowH, r.width() - 60, rowH);
-        if (row.bottom() > r.bottom()) break;
-        if (static_cast<int>(i) == e.selected) {
-          p.fillRect(row, QColor(0, 0, 128));
-          p.setPen(Qt::white);
-        } else {
-          p.setPen(Qt::black);
-        }
-        p.drawText(row.adjusted(30, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(e.items[i]));
-      }
-      break;
-    }
-    case ElementKind::Option: {
-      if (!e.transparent) p.fillRect(r, qc(e.back));
-      QRectF dot(r.left() + 30, r.center().y() - 90, 180, 180);
-      p.setBrush(Qt::white);
-      p.setPen(QPen(QColor(64, 64, 64), 0));
-      p.drawEllipse(dot);
-      if (e.checked) {
-        p.setBrush(Qt::black);
-        p.drawEllipse(dot.adjusted(50, 50, -50, -50));
-      }
-      p.setBrush(Qt::NoBrush);
-      p.setFont(font(e));
-      p.setPen(qc(e.fore));
-      p.drawText(r.adjusted(270, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(e.caption));
-      break;
-    }
-    case ElementKind::ScrollBar: {
-      p.fillRect(r, e.enabled ? QColor(220, 220, 220) : QColor(236, 236, 236));
-      bevel(p, r, true);
-      double span = std::max(1, e.maximum - e.minimum);
-      double thumbW = std::max(150.0, r.width() / 8);
-      double x = r.left() + (r.width() - thumbW) * (e.value - e.minimum) / span;
-      QRectF thumb(x, r.top(), thumbW, r.height());
-      p.fillRect(thumb, e.enabled ? QColor(192, 192, 192) : QColor(224, 224, 224));
-      bevel(p, thumb, false);
-      break;
-    }
-    case ElementKind::ProgressBar: {
-      p.fillRect(r, Qt::white);
-      bevel(p, r, true);
-      QRectF fill = r.adjusted(30, 30, -30, -30);
-      fill.setWidth(fill.width() * std::clamp(e.value, 0, 100) / 100.0);
-      p.fillRect(fill, QColor(0, 0, 160));
-      break;
-    }
-    case ElementKind::Chart:
-      DrawStatsChart(p, e, r, font(e), CoachOf(game_).model.recent, game_.texts);
-      break;
-    case ElementKind::Browser:
-      if (intro_.playing()) {
-        // The intro's frames change as it plays: scaled as they come, not kept.
-        const QRect at = DevicePlace(p, r, devicePixelRatioF());
-        if (!at.isEmpty()) drawDamagedPart(p, at, intro_.frame());
-      }
-      break;
+    p.setBrush(Qt::NoBrush);
+  }
+  if (it.kind == ElementKind::ListBox || it.caption) p.setFont(fontOf(it.font));
+  for (const ListRow& row : it.rows) {
+    if (row.highlight) p.fillRect(Qr(row.rect), qc(*row.highlight));
+    text(p, row.text);
+  }
+  for (const std::optional<PaintBox>& box : {it.thumb, it.bar}) {
+    if (!box) continue;
+    p.fillRect(Qr(box->rect), qc(box->color));
+    if (box->bevel != Bevel::None) bevel(p, Qr(box->rect), box->bevel != Bevel::Raised);
+  }
+  if (it.caption) text(p, *it.caption);
+  if (it.kind == ElementKind::Chart)
+    DrawStatsChart(p, *it.element, r, fontOf(it.font), CoachOf(game_).model.recent, game_.texts);
+  if (it.kind == ElementKind::Browser && intro_.playing()) {
+    // The intro's frames change as it plays: scaled as they come, not kept.
+    const QRect at = DevicePlace(p, r, devicePixelRatioF());
+    if (!at.isEmpty()) drawDamagedPart(p, at, intro_.frame());
   }
 }
 

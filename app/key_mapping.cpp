@@ -2,6 +2,8 @@
 
 #include <xkbcommon/xkbcommon.h>
 
+#include "core/key_translation.h"
+
 namespace tq {
 
 namespace {
@@ -10,51 +12,7 @@ bool isKeypadDigitKey(xkb_keysym_t s) {
   return (s >= XKB_KEY_KP_0 && s <= XKB_KEY_KP_9) || s == XKB_KEY_KP_Decimal || s == XKB_KEY_KP_Separator;
 }
 
-// The code of the key at its place on a US keyboard, for keys whose base level says nothing the
-// game can name (the German Ö, a dead accent, a Cyrillic letter): the platform numbers such keys
-// by where they lie.
-int virtualKeyOfPlace(uint32_t keycode) {
-  static constexpr char kLetterRows[][14] = {
-      "QWERTYUIOP",  // key codes 24..33
-      "ASDFGHJKL",   // 38..46
-      "ZXCVBNM",     // 52..58
-  };
-  if (keycode >= 10 && keycode <= 19) return keycode == 19 ? '0' : static_cast<int>('1' + (keycode - 10));
-  if (keycode >= 24 && keycode <= 33) return kLetterRows[0][keycode - 24];
-  if (keycode >= 38 && keycode <= 46) return kLetterRows[1][keycode - 38];
-  if (keycode >= 52 && keycode <= 58) return kLetterRows[2][keycode - 52];
-  switch (keycode) {
-    case 20:
-      return 189;  // - _
-    case 21:
-      return 187;  // = +
-    case 34:
-      return 219;  // [ {
-    case 35:
-      return 221;  // ] }
-    case 47:
-      return 186;  // ; :
-    case 48:
-      return 222;  // ' "
-    case 49:
-      return 192;  // ` ~
-    case 51:
-      return 220;  // backslash |
-    case 59:
-      return 188;  // , <
-    case 60:
-      return 190;  // . >
-    case 61:
-      return 191;  // / ?
-    case 94:
-      return 226;  // the extra key beside the left Shift of European keyboards
-    default:
-      return -1;
-  }
-}
-
-// A key whose base level is neither a letter nor a digit but which types a digit on another
-// level is a digit key: the French and Czech number rows ("&" over 1, "-" over 6 on the French).
+// A digit the key types on a level above its base: the French and Czech number rows.
 int digitOnAnyLevel(xkb_keymap* keymap, uint32_t keycode, xkb_layout_index_t layout) {
   const xkb_level_index_t levels = xkb_keymap_num_levels_for_key(keymap, keycode, layout);
   for (xkb_level_index_t level = 1; level < levels; ++level) {
@@ -63,152 +21,102 @@ int digitOnAnyLevel(xkb_keymap* keymap, uint32_t keycode, xkb_layout_index_t lay
         syms[0] <= XKB_KEY_9)
       return static_cast<int>(syms[0]);
   }
-  return -1;
+  return kNoDigitElsewhere;
 }
+
+// Keysyms that name what their key does, under the names a browser gives those keys.
+struct NamedKeysym {
+  xkb_keysym_t sym;
+  const char* name;
+};
+constexpr NamedKeysym kNamedKeysyms[] = {
+    {XKB_KEY_space, " "},
+    {XKB_KEY_KP_Space, " "},
+    {XKB_KEY_Return, "Enter"},
+    {XKB_KEY_KP_Enter, "Enter"},
+    {XKB_KEY_BackSpace, "Backspace"},
+    {XKB_KEY_Tab, "Tab"},
+    {XKB_KEY_ISO_Left_Tab, "Tab"},
+    {XKB_KEY_KP_Tab, "Tab"},
+    {XKB_KEY_Escape, "Escape"},
+    {XKB_KEY_Shift_L, "Shift"},
+    {XKB_KEY_Shift_R, "Shift"},
+    {XKB_KEY_Control_L, "Control"},
+    {XKB_KEY_Control_R, "Control"},
+    {XKB_KEY_Alt_L, "Alt"},
+    {XKB_KEY_Alt_R, "Alt"},
+    {XKB_KEY_Meta_L, "Alt"},
+    {XKB_KEY_Meta_R, "Alt"},
+    {XKB_KEY_ISO_Level3_Shift, "AltGraph"},
+    {XKB_KEY_Pause, "Pause"},
+    {XKB_KEY_Caps_Lock, "CapsLock"},
+    {XKB_KEY_Prior, "PageUp"},
+    {XKB_KEY_KP_Prior, "PageUp"},
+    {XKB_KEY_Next, "PageDown"},
+    {XKB_KEY_KP_Next, "PageDown"},
+    {XKB_KEY_End, "End"},
+    {XKB_KEY_KP_End, "End"},
+    {XKB_KEY_Home, "Home"},
+    {XKB_KEY_KP_Home, "Home"},
+    {XKB_KEY_Left, "ArrowLeft"},
+    {XKB_KEY_KP_Left, "ArrowLeft"},
+    {XKB_KEY_Up, "ArrowUp"},
+    {XKB_KEY_KP_Up, "ArrowUp"},
+    {XKB_KEY_Right, "ArrowRight"},
+    {XKB_KEY_KP_Right, "ArrowRight"},
+    {XKB_KEY_Down, "ArrowDown"},
+    {XKB_KEY_KP_Down, "ArrowDown"},
+    {XKB_KEY_Insert, "Insert"},
+    {XKB_KEY_KP_Insert, "Insert"},
+    {XKB_KEY_Delete, "Delete"},
+    {XKB_KEY_KP_Delete, "Delete"},
+    {XKB_KEY_KP_Begin, "Clear"},  // the keypad's 5 without NumLock
+    {XKB_KEY_Clear, "Clear"},
+    {XKB_KEY_Super_L, "Meta"},
+    {XKB_KEY_Super_R, "Meta"},
+    {XKB_KEY_Menu, "ContextMenu"},
+    {XKB_KEY_Num_Lock, "NumLock"},
+    {XKB_KEY_Scroll_Lock, "ScrollLock"},
+    {XKB_KEY_KP_Multiply, "*"},
+    {XKB_KEY_KP_Add, "+"},
+    {XKB_KEY_KP_Subtract, "-"},
+    {XKB_KEY_KP_Decimal, "."},
+    {XKB_KEY_KP_Separator, ","},  // the keypad's decimal key of layouts with a decimal comma
+    {XKB_KEY_KP_Divide, "/"},
+};
 
 }  // namespace
 
-int VirtualKeyOfKeysym(uint32_t s) {
-  if (s >= XKB_KEY_a && s <= XKB_KEY_z) return static_cast<int>('A' + (s - XKB_KEY_a));
-  if (s >= XKB_KEY_A && s <= XKB_KEY_Z) return static_cast<int>(s);
-  if (s >= XKB_KEY_0 && s <= XKB_KEY_9) return static_cast<int>(s);
-  if (s >= XKB_KEY_F1 && s <= XKB_KEY_F24) return static_cast<int>(112 + (s - XKB_KEY_F1));
-  if (s >= XKB_KEY_KP_0 && s <= XKB_KEY_KP_9) return static_cast<int>(96 + (s - XKB_KEY_KP_0));
-  switch (s) {
-    case XKB_KEY_space:
-    case XKB_KEY_KP_Space:
-      return 32;
-    case XKB_KEY_Return:
-    case XKB_KEY_KP_Enter:
-      return 13;
-    case XKB_KEY_BackSpace:
-      return 8;
-    case XKB_KEY_Tab:
-    case XKB_KEY_ISO_Left_Tab:
-    case XKB_KEY_KP_Tab:
-      return 9;
-    case XKB_KEY_Escape:
-      return 27;
-    case XKB_KEY_Shift_L:
-    case XKB_KEY_Shift_R:
-      return 16;
-    case XKB_KEY_Control_L:
-    case XKB_KEY_Control_R:
-      return 17;
-    case XKB_KEY_Alt_L:
-    case XKB_KEY_Alt_R:
-    case XKB_KEY_Meta_L:
-    case XKB_KEY_Meta_R:
-    case XKB_KEY_ISO_Level3_Shift:  // AltGr
-      return 18;
-    case XKB_KEY_Pause:
-      return 19;
-    case XKB_KEY_Caps_Lock:
-      return 20;
-    case XKB_KEY_Prior:
-    case XKB_KEY_KP_Prior:
-      return 33;
-    case XKB_KEY_Next:
-    case XKB_KEY_KP_Next:
-      return 34;
-    case XKB_KEY_End:
-    case XKB_KEY_KP_End:
-      return 35;
-    case XKB_KEY_Home:
-    case XKB_KEY_KP_Home:
-      return 36;
-    case XKB_KEY_Left:
-    case XKB_KEY_KP_Left:
-      return 37;
-    case XKB_KEY_Up:
-    case XKB_KEY_KP_Up:
-      return 38;
-    case XKB_KEY_Right:
-    case XKB_KEY_KP_Right:
-      return 39;
-    case XKB_KEY_Down:
-    case XKB_KEY_KP_Down:
-      return 40;
-    case XKB_KEY_Insert:
-    case XKB_KEY_KP_Insert:
-      return 45;
-    case XKB_KEY_Delete:
-    case XKB_KEY_KP_Delete:
-      return 46;
-    case XKB_KEY_KP_Begin:  // the keypad's 5 without NumLock
-    case XKB_KEY_Clear:
-      return 12;
-    case XKB_KEY_Super_L:
-      return 91;
-    case XKB_KEY_Super_R:
-      return 92;
-    case XKB_KEY_Menu:
-      return 93;
-    case XKB_KEY_KP_Multiply:
-      return 106;
-    case XKB_KEY_KP_Add:
-      return 107;
-    case XKB_KEY_KP_Subtract:
-      return 109;
-    case XKB_KEY_KP_Decimal:
-    case XKB_KEY_KP_Separator:  // the keypad's decimal key of layouts with a decimal comma
-      return 110;
-    case XKB_KEY_KP_Divide:
-      return 111;
-    case XKB_KEY_Num_Lock:
-      return 144;
-    case XKB_KEY_Scroll_Lock:
-      return 145;
-    // Punctuation is named by the character it types, wherever the layout puts it.
-    case XKB_KEY_semicolon:
-      return 186;
-    case XKB_KEY_equal:
-    case XKB_KEY_plus:
-      return 187;
-    case XKB_KEY_comma:
-      return 188;
-    case XKB_KEY_minus:
-      return 189;
-    case XKB_KEY_period:
-      return 190;
-    case XKB_KEY_slash:
-      return 191;
-    case XKB_KEY_grave:
-      return 192;
-    case XKB_KEY_bracketleft:
-      return 219;
-    case XKB_KEY_backslash:
-      return 220;
-    case XKB_KEY_bracketright:
-      return 221;
-    case XKB_KEY_apostrophe:
-      return 222;
-    default:
-      return -1;
-  }
+std::string KeyValueOfKeysym(uint32_t s) {
+  if (s >= 0x20 && s <= 0x7e) return std::string(1, static_cast<char>(s));  // ASCII keysyms are their characters
+  if (s >= XKB_KEY_KP_0 && s <= XKB_KEY_KP_9) return std::string(1, static_cast<char>('0' + (s - XKB_KEY_KP_0)));
+  if (s >= XKB_KEY_F1 && s <= XKB_KEY_F24) return "F" + std::to_string(1 + (s - XKB_KEY_F1));
+  for (const NamedKeysym& n : kNamedKeysyms)
+    if (n.sym == s) return n.name;
+  // Any other character the key types (ö, é, a Cyrillic letter): never one the game names.
+  char utf8[8] = {};
+  if (xkb_keysym_to_utf32(s) >= 0x80 && xkb_keysym_to_utf8(s, utf8, sizeof utf8) > 0) return utf8;
+  return {};
 }
 
 int VirtualKeyOfKey(xkb_state* state, uint32_t keycode) {
+  const PhysicalKey key = PhysicalKeyOfEvdev(static_cast<int>(keycode) - 8);
   xkb_keymap* keymap = xkb_state_get_keymap(state);
   const xkb_layout_index_t layout = xkb_state_key_get_layout(state, keycode);
-  if (layout == XKB_LAYOUT_INVALID) return virtualKeyOfPlace(keycode);
+  if (layout == XKB_LAYOUT_INVALID) return VirtualKeyOf(key, "", false, kNoDigitElsewhere);
   const xkb_keysym_t* syms = nullptr;
-  if (xkb_keymap_key_get_syms_by_level(keymap, keycode, layout, 0, &syms) < 1) return virtualKeyOfPlace(keycode);
-  xkb_keysym_t base = syms[0];
+  if (xkb_keymap_key_get_syms_by_level(keymap, keycode, layout, 0, &syms) < 1)
+    return VirtualKeyOf(key, "", false, kNoDigitElsewhere);
+  const xkb_keysym_t base = syms[0];
 
-  // The keypad's digits need NumLock; without it the same keys are Home, the arrows and so on.
+  // NumLock counts on the keys whose NumLock level is a keypad digit.
+  bool numLock = false;
   if (xkb_state_mod_name_is_active(state, XKB_MOD_NAME_NUM, XKB_STATE_MODS_EFFECTIVE) > 0) {
     const xkb_keysym_t* numSyms = nullptr;
-    if (xkb_keymap_key_get_syms_by_level(keymap, keycode, layout, 1, &numSyms) == 1 && isKeypadDigitKey(numSyms[0]))
-      base = numSyms[0];
+    numLock =
+        xkb_keymap_key_get_syms_by_level(keymap, keycode, layout, 1, &numSyms) == 1 && isKeypadDigitKey(numSyms[0]);
   }
-
-  const bool letterOrDigit = (base >= XKB_KEY_a && base <= XKB_KEY_z) || (base >= XKB_KEY_A && base <= XKB_KEY_Z) ||
-                             (base >= XKB_KEY_0 && base <= XKB_KEY_9);
-  if (!letterOrDigit)
-    if (int digit = digitOnAnyLevel(keymap, keycode, layout); digit >= 0) return digit;
-  if (int vk = VirtualKeyOfKeysym(base); vk >= 0) return vk;
-  return virtualKeyOfPlace(keycode);
+  return VirtualKeyOf(key, KeyValueOfKeysym(base), numLock, digitOnAnyLevel(keymap, keycode, layout));
 }
 
 std::array<std::string, 3> LetterRowsOf(xkb_state* state) {

@@ -1,4 +1,4 @@
-#include "app/repaint_tracker.h"
+#include "core/damage_tracker.h"
 
 #include "core/game.h"
 
@@ -6,7 +6,7 @@ namespace tq {
 
 namespace {
 
-// Everything the window reads when it draws an element (its name, tag, tool tip and drag switch
+// Everything a shell reads when it draws an element (its name, tag, tool tip and drag switch
 // change nothing on screen).
 bool SameLook(const Element& a, const Element& b) {
   return a.kind == b.kind && a.enabled == b.enabled && a.caption == b.caption && a.fore == b.fore && a.back == b.back &&
@@ -17,26 +17,18 @@ bool SameLook(const Element& a, const Element& b) {
          a.borderColor == b.borderColor;
 }
 
-QRectF CellRect(int cell) {
-  // A tile is drawn one pixel wider than its cell, over its neighbour's edge.
-  return QRectF(cell % kMapColumns * kCellTwips, cell / kMapColumns * kCellTwips, 375, 375);
-}
-
 }  // namespace
 
-QRectF VisibleArea(const Element& e, const QRectF& scene) {
-  QRectF area = scene;
-  for (const Element* p = e.parent; p != nullptr; p = p->parent)
-    if (p->width > 0 && p->height > 0) area &= QRectF(p->absLeft(), p->absTop(), p->width, p->height);
-  return area;
+TwipsRect MapCellRect(int cell) {
+  return TwipsRect{double(cell % kMapColumns * kCellTwips), double(cell / kMapColumns * kCellTwips), 375, 375};
 }
 
-std::vector<QRectF> RepaintTracker::changes(const Game& game, const QRectF& scene, const Extent& extent) {
-  std::vector<QRectF> out;
+std::vector<TwipsRect> DamageTracker::changes(const Game& game, const PictureSizes& sizes) {
+  std::vector<TwipsRect> out;
   const auto& all = game.screen.all();
   const bool everything = !known_ || seen_.size() != all.size() || mapLoaded_ != game.session.mapLoaded;
   if (everything) {
-    out.push_back(scene);
+    out.push_back(kSceneTwips);
     seen_.assign(all.size(), Seen{});
   }
   for (size_t i = 0; i < all.size(); ++i) {
@@ -44,12 +36,12 @@ std::vector<QRectF> RepaintTracker::changes(const Game& game, const QRectF& scen
     Seen& s = seen_[i];
     const bool shown = e.shown() && &e != &game.screen.Form1;
     const bool focused = game.screen.focus == &e;
-    const QRectF area = shown ? extent(e) & VisibleArea(e, scene) : QRectF();
+    const TwipsRect area = shown ? DrawnArea(e, sizes) & VisibleArea(e) : TwipsRect{};
     if (!everything && shown == s.shown && focused == s.focused && area == s.area && (!shown || SameLook(e, s.look)))
       continue;
     if (!everything) {
-      if (s.shown && !s.area.isEmpty()) out.push_back(s.area);
-      if (shown && !area.isEmpty()) out.push_back(area);
+      if (s.shown && !s.area.empty()) out.push_back(s.area);
+      if (shown && !area.empty()) out.push_back(area);
     }
     s.shown = shown;
     s.focused = focused;
@@ -59,7 +51,7 @@ std::vector<QRectF> RepaintTracker::changes(const Game& game, const QRectF& scen
   const MapGrid& m = game.state.map;
   if (game.session.mapLoaded && !everything) {
     for (int c = 0; c < kMapCells; ++c)
-      if (m.picture[c] != picture_[c] || m.fog[c] != fog_[c]) out.push_back(CellRect(c));
+      if (m.picture[c] != picture_[c] || m.fog[c] != fog_[c]) out.push_back(MapCellRect(c));
   }
   picture_ = m.picture;
   fog_ = m.fog;
