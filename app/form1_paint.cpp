@@ -78,6 +78,14 @@ void Form1::paintEvent(QPaintEvent* pe) {
     p.setClipRect(area);
     drawElement(p, *e);
   }
+  // A panel that holds the hero and refused a key lights its frame, over its own content.
+  for (const Element* e : game_.screen.all()) {
+    if (!e->flashing || !e->shown()) continue;
+    p.setClipRect(VisibleArea(*e, kScene));
+    p.setPen(QPen(QColor(255, 214, 64), 60));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(e->absLeft(), e->absTop(), e->width, e->height).adjusted(30, 30, -30, -30));
+  }
   p.setClipRect(QRectF(0, 0, kTwipsWide, kTwipsHigh));
   if (latencyTrace_ && !pendingKeys_.empty()) {
     const qint64 painted = clock_.nsecsElapsed();

@@ -6,6 +6,7 @@ namespace tq {
 
 void InstallSound(Game& game) {
   Screen& s = game.screen;
+  game.events.onVolume(SetVolume);
   // The loading caption and bar sit under the start menu's buttons, across the panel's width.
   s.Label45.caption = "Wczytywanie muzyki i dźwięków";
   s.Label45.move(240, 2520, 5160, 300);
