@@ -37,14 +37,14 @@ Form1::Form1(Game& game, Recorder* recorder, QSettings* store, QWidget* parent)
   setMinimumSize(kTwipsWide / 30, kTwipsHigh / 30);
   if (store_) {
     settings_ = LoadWindowSettings(*store_);
-    SetVolume(game_, VolumeKind::Effects, settings_.effectsVolume);
-    SetVolume(game_, VolumeKind::Music, settings_.musicVolume);
+    door::Volume(game_, VolumeKind::Effects, settings_.effectsVolume);
+    door::Volume(game_, VolumeKind::Music, settings_.musicVolume);
   }
 
   nameEntry_ = new QLineEdit(this);
   nameEntry_->hide();
   connect(nameEntry_, &QLineEdit::textEdited, this, [this](const QString& t) {
-    game_.timers.advanceTo(game_, gameNow());
+    door::AdvanceTo(game_, gameNow());
     const std::string text = t.toStdString();
     record("text Text1 " + text);
     door::EnterText(game_, "Text1", text);
@@ -68,7 +68,7 @@ Form1::Form1(Game& game, Recorder* recorder, QSettings* store, QWidget* parent)
 Form1::~Form1() = default;
 
 void Form1::onClockTick() {
-  game_.timers.advanceTo(game_, gameNow());
+  door::AdvanceTo(game_, gameNow());
   afterEvent();
 }
 
@@ -78,6 +78,7 @@ void Form1::afterEvent(bool paintNow) {
     return;
   }
   syncWidgets();
+  followFullScreen();
   clock_.arm(game_.timers.nextDue());
   // A key's effect is painted before the next event is taken, so nothing typed waits on screen.
   updateChanged(paintNow);
@@ -112,6 +113,7 @@ void Form1::record(const std::string& command) {
 }
 
 void Form1::closeEvent(QCloseEvent* e) {
+  door::Close(game_);
   rememberSettings();
   if (recorder_) recorder_->close(game_.timers.now());
   QWidget::closeEvent(e);
@@ -121,7 +123,7 @@ void Form1::onKey(int vk) {
   if (vk < 0) return;
   if (latencyTrace_) pendingKeys_.push_back(clock_.nsecsElapsed());
   // Ticks that fell due before the key are run first, so the key sees the state it was pressed on.
-  game_.timers.advanceTo(game_, gameNow());
+  door::AdvanceTo(game_, gameNow());
   record("key " + std::to_string(vk));
   door::Key(game_, vk);
   afterEvent(true);
@@ -151,11 +153,13 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 bool Form1::event(QEvent* e) {
   if (e->type() == QEvent::WindowDeactivate && !Paused(game_)) {
     // Leaving the window pauses the game: no blow lands while the player is elsewhere.
-    game_.timers.advanceTo(game_, gameNow());
+    door::AdvanceTo(game_, gameNow());
     record("pause");
     door::FocusLost(game_);
     afterEvent();
   }
+  // The window manager may change full screen too: the game's session follows the window.
+  if (e->type() == QEvent::WindowStateChange) door::FullScreen(game_, isFullScreen());
   if (e->type() == QEvent::ToolTip) {
     auto* he = static_cast<QHelpEvent*>(e);
     Element* el = elementAt(toTwips(he->pos()));
@@ -190,7 +194,7 @@ void Form1::wheelEvent(QWheelEvent* we) {
   const int notches = wheelPartial_ / 120;
   wheelPartial_ %= 120;
   if (!e || notches == 0) return;
-  game_.timers.advanceTo(game_, gameNow());
+  door::AdvanceTo(game_, gameNow());
   if (door::Wheel(game_, e->name, notches) != InputOutcome::Done) return;
   record("wheel " + e->name + " " + std::to_string(notches));
   rememberSettings();
@@ -236,7 +240,7 @@ Element* Form1::elementAt(QPointF t, bool forDrop) {
 
 void Form1::mousePressEvent(QMouseEvent* me) {
   if (me->button() != Qt::LeftButton) return;
-  game_.timers.advanceTo(game_, gameNow());
+  door::AdvanceTo(game_, gameNow());
   // The pointer becomes one call of the door: a press on nothing still sends a notice away and
   // resumes a paused game; a list's row or a scroll bar's value is worked out here, in range.
   const QPointF t = toTwips(me->position());
@@ -282,7 +286,7 @@ void Form1::mouseMoveEvent(QMouseEvent* me) {
     update();
     return;
   }
-  game_.timers.advanceTo(game_, gameNow());
+  door::AdvanceTo(game_, gameNow());
   Element* e = elementAt(t);
   if (e && e->kind == ElementKind::ScrollBar && (me->buttons() & Qt::LeftButton) && e->enabled) {
     const int value = scrollValueAt(*e, t);
@@ -298,7 +302,7 @@ void Form1::mouseReleaseEvent(QMouseEvent* me) {
   if (!dragging_) return;
   Element* source = dragging_;
   dragging_ = nullptr;
-  game_.timers.advanceTo(game_, gameNow());
+  door::AdvanceTo(game_, gameNow());
   Element* target = elementAt(toTwips(me->position()), true);
   if (target && target != source) {
     record("drag " + source->name + " " + target->name);

@@ -95,6 +95,8 @@ class Form1 : public QWidget {
   /// Asks for a repaint of what changed since the last paint.
   void updateChanged(bool now = false);
   void toggleFullScreen();
+  /// Puts the window in or out of full screen as the game's session wants it.
+  void followFullScreen();
   void rememberSettings();
 
   const QPixmap& picture(const std::string& key);

@@ -94,10 +94,18 @@ void Form1::paintEvent(QPaintEvent* pe) {
     drawPicture(p, QRectF(0, 0, kMapColumns * kCellTwips, kMapRows * kCellTwips), backdrop);
   }
   const PictureSizes sizes = pictureSizes();
-  for (const PaintItem& it : PaintList(game_.screen, sizes, dragging_)) {
+  const std::vector<PaintItem> items = PaintList(game_.screen, sizes, dragging_);
+  for (const PaintItem& it : items) {
     if (!Touches(dirty, Qr(it.area))) continue;
     p.setClipRect(Qr(it.clip));
     drawItem(p, it);
+  }
+  // A panel that holds the hero and refused a key lights its frame, over its own content.
+  p.setBrush(Qt::NoBrush);
+  for (const PaintItem& it : items) {
+    if (!it.flash || !Touches(dirty, Qr(it.area))) continue;
+    p.setClipRect(Qr(it.clip));
+    outline(p, *it.flash);
   }
   p.setClipRect(QRectF(0, 0, kTwipsWide, kTwipsHigh));
   if (latencyTrace_ && !pendingKeys_.empty()) {

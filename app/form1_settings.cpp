@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "app/form1.h"
+#include "core/input_door.h"
 #include "presentation/sound.h"
 
 namespace tq {
@@ -25,7 +26,8 @@ void Form1::showAsRemembered() {
   } else if (const QScreen* primary = QGuiApplication::primaryScreen()) {
     setGeometry(FirstWindowGeometry(primary->availableGeometry(), scene));
   }
-  if (settings_.fullScreen)
+  door::FullScreen(game_, settings_.fullScreen);
+  if (game_.session.fullScreen)
     showFullScreen();
   else if (settings_.maximized)
     showMaximized();
@@ -43,6 +45,12 @@ void Form1::setWholeSteps(bool on) {
 }
 
 void Form1::toggleFullScreen() {
+  door::FullScreen(game_, !isFullScreen());
+  followFullScreen();
+}
+
+void Form1::followFullScreen() {
+  if (game_.session.fullScreen == isFullScreen()) return;
   setWindowState(windowState() ^ Qt::WindowFullScreen);
   rememberSettings();
 }
@@ -88,8 +96,8 @@ void Form1::contextMenuEvent(QContextMenuEvent* ce) {
     s->setMinimumWidth(140);
     layout->addWidget(s);
     connect(s, &QSlider::valueChanged, this, [this, kind](int v) {
-      game_.timers.advanceTo(game_, gameNow());
-      SetVolume(game_, kind, v);
+      door::AdvanceTo(game_, gameNow());
+      door::Volume(game_, kind, v);
       record(std::string("volume ") + (kind == VolumeKind::Music ? "music " : "effects ") + std::to_string(v));
       afterEvent();
     });

@@ -7,7 +7,6 @@
 #include "core/game.h"
 #include "core/input_door.h"
 #include "core/key_dispatch.h"
-#include "core/pause.h"
 
 namespace tq {
 
@@ -53,7 +52,7 @@ Autoplay::Autoplay(Game& game, BotConfig config) : game_(game), cfg_(config), rn
 
 int64_t Autoplay::now() const { return game_.timers.now(); }
 int64_t Autoplay::keyGap() const { return std::max<int64_t>(1, static_cast<int64_t>(12000.0 / cfg_.wpm)); }
-void Autoplay::wait(int64_t ms) { game_.advanceBy(ms); }
+void Autoplay::wait(int64_t ms) { door::Wait(game_, ms); }
 
 void Autoplay::key(int code) {
   door::Key(game_, code);
@@ -119,10 +118,7 @@ bool Autoplay::step() {
     return false;
   }
   if (!report_.stoppedBecause.empty()) return false;
-  if (Paused(game_)) {
-    Resume(game_);
-    return true;
-  }
+  if (door::Resume(game_) == InputOutcome::Done) return true;
   if (handlePanels()) return true;
   if (s.Frame7.shown()) {
     if (!wasInFight_) noteFightStart();

@@ -14,7 +14,7 @@ bool SameLook(const Element& a, const Element& b) {
          a.items == b.items && a.selected == b.selected && a.text == b.text && a.value == b.value &&
          a.minimum == b.minimum && a.maximum == b.maximum && a.checked == b.checked && a.fontSize == b.fontSize &&
          a.bold == b.bold && a.mono == b.mono && a.wordWrap == b.wordWrap && a.align == b.align && a.fill == b.fill &&
-         a.borderColor == b.borderColor;
+         a.borderColor == b.borderColor && a.flashing == b.flashing;
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ struct Element {
   Align align = Align::Left;          ///< where the caption sits across the element
   FillStyle fill = FillStyle::Solid;  ///< shapes: how the inside is filled
   Rgb borderColor{0, 0, 0};           ///< colour of the single-line border
+  bool flashing = false;              ///< a panel's frame lit for a moment: it holds the hero and refused a key
 
   /// The height of a list box's row in twips: a line of its font with its leading.
   double rowHeight() const { return fontSize * 20.0 * 1.35; }

@@ -1,6 +1,7 @@
 #include "core/events.h"
 
 #include "core/game.h"
+#include "core/input_outcome.h"
 #include "core/screen.h"
 
 namespace tq {
@@ -10,8 +11,7 @@ namespace {
 // The player can only reach what is on screen: a hidden element (or one on a hidden panel) takes
 // no event, and a disabled one no click or change.
 bool reachable(const Game& g, const std::string& name, bool needEnabled) {
-  const Element* e = g.screen.find(name);
-  return e == nullptr || (e->shown() && (!needEnabled || e->enabled));
+  return Reach(g.screen, name, needEnabled) == InputOutcome::Done;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 namespace tq {
 
 struct Game;
+enum class VolumeKind;
 
 /// The window's mouse and control events, routed to the handlers of the game by element name.
 /// Handlers are registered per element array ("Image11") and receive the index (-1 for a
@@ -29,6 +30,16 @@ class Events {
   using WheelHandler = std::function<void(Game&, int index, int notches)>;
   /// Registers the wheel handler of `base`.
   void onWheel(const std::string& base, WheelHandler h) { wheel_[base] = std::move(h); }
+  /// A loudness slider moved to `percent` (0..100).
+  using VolumeHandler = std::function<void(Game&, VolumeKind kind, int percent)>;
+  /// Registers what a loudness change does (the sound's own rule).
+  void onVolume(VolumeHandler h) { volume_ = std::move(h); }
+  /// Runs the loudness handler; false when none is registered.
+  bool volume(Game& g, VolumeKind kind, int percent) const {
+    if (!volume_) return false;
+    volume_(g, kind, percent);
+    return true;
+  }
   /// A screen's keys: returns true when it took the key, so that no later handler sees it.
   using KeyHandler = std::function<bool(Game&, int keyCode)>;
   /// Registers a screen's keys at `rank` (a `KeyRank`): lower ranks see a key first.
@@ -72,6 +83,7 @@ class Events {
   std::map<std::string, WheelHandler> wheel_;
   std::multimap<int, KeyHandler> key_;
   std::vector<std::function<void(Game&)>> anyInput_;
+  VolumeHandler volume_;
 };
 
 }  // namespace tq

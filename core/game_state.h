@@ -100,11 +100,15 @@ struct GameState {
   MapGrid map;  ///< the chapter's cells
 };
 
+/// The two loudness levels the player sets.
+enum class VolumeKind { Effects, Music };
+
 /// Implementation state that is not part of the game record: what the design leaves to us.
 struct Session {
   bool mapLoaded = false;                        ///< a chapter map or a save has been loaded; map keys are live
   bool conversationPending = false;              ///< the last step met a character; open the dialogue after the key
   bool quitRequested = false;                    ///< the player chose to leave the program
+  bool fullScreen = false;                       ///< the player wants the game on the whole screen
   std::string notice;                            ///< last short message for the player (refused file, failed save)
   FightTyping typing;                            ///< the player's keys in the current fight
   int effectsVolume = 100;                       ///< loudness of the sound effects beside their switch, percent

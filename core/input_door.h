@@ -1,24 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "core/game_state.h"
+#include "core/input_outcome.h"
 
 namespace tq {
 
 struct Game;
-
-/// What became of one input at the door.
-enum class InputOutcome {
-  Done,           ///< it reached the game (an element's handler, or the key dispatch)
-  Resumed,        ///< the game was paused: the input only resumed it
-  NoSuchElement,  ///< no element has that name
-  Hidden,         ///< the element, or a panel it lies on, is not on screen
-  Disabled,       ///< the element takes no input now
-  OutOfRange,     ///< a list row or scroll value outside what the element holds
-  NotTaken,       ///< nothing handles this input on that element (or the press hit no element)
-};
-
-/// A short English reason for a refused input, for the runner's messages and logs.
-const char* Describe(InputOutcome outcome);
 
 /// The one way into the game for every shell (the window, the script runner, the fight bot, a
 /// recording's replay): each call gives way to a notice, applies the pause (while paused an input
@@ -46,6 +36,19 @@ InputOutcome PointerMove(Game& game, const std::string& element);
 InputOutcome Wheel(Game& game, const std::string& element, int notches);
 /// The player left the window: the game pauses (no blow lands meanwhile).
 InputOutcome FocusLost(Game& game);
+/// The game goes on after a pause without the input that would resume it doing anything else.
+InputOutcome Resume(Game& game);
+/// A loudness slider was set to `percent` (0..100; anything else is refused).
+InputOutcome Volume(Game& game, VolumeKind kind, int percent);
+/// The player asked for full screen (`on`) or a window; NotTaken when it already is so.
+InputOutcome FullScreen(Game& game, bool on);
+/// The player closed the window: the game ends as when it is left from its menu.
+InputOutcome Close(Game& game);
+/// The clock reached `ms` (virtual time): every tick due until then runs. A time before now is
+/// refused: the game's clock never goes back.
+InputOutcome AdvanceTo(Game& game, int64_t ms);
+/// The clock moves on by `ms` (a script's or a bot's wait); a negative wait is refused.
+InputOutcome Wait(Game& game, int64_t ms);
 
 }  // namespace door
 

@@ -2,8 +2,10 @@
 
 #include "core/focus.h"
 #include "core/game.h"
+#include "core/panel_flash.h"
 #include "core/pause.h"
 #include "core/screen.h"
+#include "core/screen_owner.h"
 
 namespace tq {
 
@@ -26,21 +28,33 @@ int DirectionOfKey(int keyCode) {
   }
 }
 
-void KeyDown(Game& game, int keyCode) {
+InputOutcome KeyDown(Game& game, int keyCode) {
   game.events.input(game);
 
   // While paused, the first key only resumes; the Pause key pauses (no fight reads it).
   if (Paused(game)) {
     Resume(game);
-    return;
+    return InputOutcome::Resumed;
   }
   if (keyCode == vk::kPause) {
     Pause(game);
-    return;
+    return InputOutcome::Done;
   }
-  game.events.key(game, keyCode);
+  if (game.events.key(game, keyCode)) return InputOutcome::Done;
+  // A step refused because a panel holds the hero: the panel says so, or the game seems to hang.
+  if (DirectionOfKey(keyCode) != 0) {
+    if (Element* panel = PanelHoldingHero(game)) {
+      FlashPanel(game, *panel);
+      return InputOutcome::HeldByPanel;
+    }
+  }
+  // A key nobody takes still reached the game.
+  return InputOutcome::Done;
 }
 
-void InstallKeyDispatch(Game& game) { game.events.onKey(kFocusedButtonKeys, PressFocusedButton); }
+void InstallKeyDispatch(Game& game) {
+  game.events.onKey(kFocusedButtonKeys, PressFocusedButton);
+  InstallPanelFlash(game);
+}
 
 }  // namespace tq

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/input_outcome.h"
+
 namespace tq {
 
 struct Game;
@@ -21,9 +23,9 @@ enum KeyRank : int {
   kDialogueKeys = 60,       ///< Space moves a conversation on
 };
 
-/// The window's one key-down handler: gives way to a notice, applies the pause, then offers the
-/// key to the screens by rank.
-void KeyDown(Game& game, int keyCode);
+/// The one key-down handler: gives way to a notice, applies the pause, then offers the key to the
+/// screens by rank. A step no screen took because a panel holds the hero flashes that panel.
+InputOutcome KeyDown(Game& game, int keyCode);
 /// Registers the keys the core itself handles (the focused button).
 void InstallKeyDispatch(Game& game);
 /// The map step of a direction key (0 for any other key).

@@ -117,6 +117,7 @@ PaintItem PaintItemOf(const Element& e, bool focused, const PictureSizes& sizes)
   it.area = DrawnArea(e, sizes) & it.clip;
   it.font = FontOf(e);
   const TwipsRect& r = it.rect;
+  if (e.flashing) it.flash = Outline{r.adjusted(30, 30, -30, -30), kFlashColor, 60};
   switch (e.kind) {
     case ElementKind::Frame:
       if (!e.transparent) {

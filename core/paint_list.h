@@ -141,7 +141,11 @@ struct PaintItem {
   std::optional<PaintBox> bar;            ///< progress bars: the filled part
   std::optional<PaintText> caption;       ///< the element's text
   PaintFont font;                         ///< the font of its caption and rows
+  std::optional<Outline> flash;           ///< the lit frame of a panel that holds the hero, drawn over its content
 };
+
+/// The colour of a flashing panel's frame.
+inline constexpr Rgb kFlashColor{255, 214, 64};
 
 /// The part of the scene (in twips) where an element can be seen: a panel clips what lies on it, as
 /// a frame does, so text scrolling past a panel's edge (the credits) or a shrinking panel's content

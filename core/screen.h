@@ -42,6 +42,10 @@ struct Screen {
 
   /// The element that holds the keyboard focus (a text entry or a button), or nullptr.
   Element* focus = nullptr;
+  /// The panel whose frame flashes because it refused a map key, or nullptr.
+  Element* flashingPanel = nullptr;
+  /// The phases of that flashing still to come (lit and dark in turn).
+  int flashPhases = 0;
 
  private:
   void reg(Element& e, const std::string& name, ElementKind kind, Element* parent);

@@ -4,6 +4,7 @@ namespace tq {
 
 struct Game;
 struct Screen;
+struct Element;
 
 // One mode at a time. The map stays drawn under the menus and panels, but only the map itself
 // takes map keys: a panel that waits for the player (the shop, the character panel of a level-up,
@@ -12,6 +13,11 @@ struct Screen;
 
 /// A panel over the map that waits for the player is shown.
 bool PanelOverMap(const Screen& s);
+/// The uppermost such panel on screen, or nullptr.
+Element* TopPanelOverMap(const Screen& s);
+/// The panel that keeps the hero from walking: the uppermost panel over a live map (one that is
+/// loaded, with no fight and no conversation on it), or nullptr.
+Element* PanelHoldingHero(const Game& game);
 /// Map keys walk, talk, shop and fight: a map is live, no fight, no conversation, no panel over it.
 bool MapKeysLive(const Game& game);
 /// A level-up (its points, or the special ability of its level) waits on the character panel.

@@ -1,13 +1,14 @@
 #include "core/timers.h"
 
 #include "core/notice.h"
+#include "core/panel_flash.h"
 
 namespace tq {
 
 namespace {
-constexpr std::array<int, kTimerCount> kIntervals = {500,  18,   20,    50,   100, 1000,     1000, 1000,
-                                                     1700, 1000, 400,   200,  200, 1000,     1000, 1000,
-                                                     1000, 1000, 15000, 5000, 100, kNoticeMs};
+constexpr std::array<int, kTimerCount> kIntervals = {500,  18,   20,    50,   100, 1000,      1000,         1000,
+                                                     1700, 1000, 400,   200,  200, 1000,      1000,         1000,
+                                                     1000, 1000, 15000, 5000, 100, kNoticeMs, kPanelFlashMs};
 }
 
 Timers::Timers() {
@@ -74,6 +75,7 @@ void Timers::setFrozen(bool frozen) {
 
 std::string Timers::name(TimerId id) {
   if (id == TimerId::NoticeTimer) return "NoticeTimer";
+  if (id == TimerId::FlashTimer) return "FlashTimer";
   const int i = static_cast<int>(id);
   if (i >= static_cast<int>(TimerId::Timer16_0) && i <= static_cast<int>(TimerId::Timer16_2))
     return "Timer16(" + std::to_string(i - static_cast<int>(TimerId::Timer16_0)) + ")";

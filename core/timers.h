@@ -33,9 +33,10 @@ enum class TimerId : int {
   Timer18,      ///< ends the chapter's title card and lays the new map
   Timer19,      ///< scrolls the ending's texts
   NoticeTimer,  ///< ours, not the window's roster: a notice gives way when it ticks
+  FlashTimer,   ///< ours: the phases of a panel's flashing frame
 };
 constexpr int kRosterTimerCount = 21;  ///< Timer1..Timer19 with Timer16(0..2): the window's own
-constexpr int kTimerCount = 22;        ///< the roster and the game's own timers after it
+constexpr int kTimerCount = 23;        ///< the roster and the game's own timers after it
 
 /// Virtual-time scheduler for the window's periodic timers. "now" moves only when the clock is
 /// advanced: by real monotonic time in the window, by `wait` in the runner and tests.

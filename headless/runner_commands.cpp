@@ -9,12 +9,10 @@
 #include "bot/autoplay.h"
 #include "coach/coach.h"
 #include "core/input_door.h"
-#include "core/pause.h"
 #include "core/state_fields.h"
 #include "headless/runner.h"
 #include "headless/runner_dumps.h"
 #include "headless/stats_json.h"
-#include "presentation/sound.h"
 
 namespace tq {
 
@@ -99,12 +97,12 @@ void runVolume(RunnerContext& c, CommandArgs& a) {
   const std::string which = a.word();
   if (which != "effects" && which != "music") throw RunnerError("volume needs effects or music: " + which);
   const long long percent = a.last().integer("a volume in percent", 0, 100, "volume out of 0..100: {}");
-  SetVolume(c.game, which == "music" ? VolumeKind::Music : VolumeKind::Effects, static_cast<int>(percent));
+  door::Volume(c.game, which == "music" ? VolumeKind::Music : VolumeKind::Effects, static_cast<int>(percent));
 }
 
 void runWait(RunnerContext& c, CommandArgs& a) {
   const std::string tooFar = "wait takes 0.." + std::to_string(kMaxWaitMs) + " ms (a day), not {}";
-  c.game.advanceBy(a.last().integer("wait", 0, kMaxWaitMs, tooFar));
+  door::Wait(c.game, a.last().integer("wait", 0, kMaxWaitMs, tooFar));
 }
 
 // The value of field `f` (element `i` of an array) from the rest of the line, within its range.
@@ -213,7 +211,7 @@ void runStats(RunnerContext& c, CommandArgs& a) {
 
 // The player's pause, as the Pause key or leaving the window; words after it are not read.
 void runPause(RunnerContext& c, CommandArgs&) { door::FocusLost(c.game); }
-void runResume(RunnerContext& c, CommandArgs&) { Resume(c.game); }
+void runResume(RunnerContext& c, CommandArgs&) { door::Resume(c.game); }
 
 constexpr RunnerCommand kCommands[] = {
     {"key", "CODE", runKey},

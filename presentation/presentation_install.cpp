@@ -1,6 +1,5 @@
 // The menus', options', intro's and ending's elements as the window first shows them, and their
 // handlers.
-#include <functional>
 #include <string>
 
 #include "core/game.h"
@@ -22,15 +21,6 @@
 namespace tq {
 
 namespace {
-
-// The window lets the pointer reach only elements that are shown and enabled; the runner can
-// name any element, so clicks make the same check here.
-void onLiveClick(Game& game, const std::string& base, std::function<void(Game&, int)> handler) {
-  game.events.onClick(base, [base, handler](Game& g, int index) {
-    const Element* e = g.screen.find(index < 0 ? base : base + "(" + std::to_string(index) + ")");
-    if (e != nullptr && e->shown() && e->enabled) handler(g, index);
-  });
-}
 
 void layOutStartScreen(Game& game) {
   Screen& s = game.screen;
@@ -89,20 +79,20 @@ void registerHandlers(Game& game) {
   game.timers.setHandler(TimerId::Timer17, IntroStepTick);
   game.timers.setHandler(TimerId::Timer19, EndingScrollTick);
 
-  onLiveClick(game, "Command1", [](Game& g, int) { Command1_Click(g); });
-  onLiveClick(game, "Command2", [](Game& g, int) { Command2_Click(g); });
-  onLiveClick(game, "Command3", [](Game& g, int) { Command3_Click(g); });
+  game.events.onClick("Command1", [](Game& g, int) { Command1_Click(g); });
+  game.events.onClick("Command2", [](Game& g, int) { Command2_Click(g); });
+  game.events.onClick("Command3", [](Game& g, int) { Command3_Click(g); });
 
   ev.onMouseMove("Label37", [](Game& g, int) { Label37_MouseMove(g); });
   for (const char* held : {"Label38", "Label39", "Label40"}) ev.onMouseMove(held, [](Game& g, int) { HoldMenu(g); });
-  onLiveClick(game, "Label38", [](Game& g, int) { Label38_Click(g); });
-  onLiveClick(game, "Label39", [](Game& g, int) { Label39_Click(g); });
-  onLiveClick(game, "Label40", [](Game& g, int) { Label40_Click(g); });
-  onLiveClick(game, "Label46", [](Game& g, int) { Label46_Click(g); });
-  onLiveClick(game, "Label43", [](Game& g, int) { Label43_Click(g); });
-  onLiveClick(game, "Label44", [](Game& g, int) { Label44_Click(g); });
+  game.events.onClick("Label38", [](Game& g, int) { Label38_Click(g); });
+  game.events.onClick("Label39", [](Game& g, int) { Label39_Click(g); });
+  game.events.onClick("Label40", [](Game& g, int) { Label40_Click(g); });
+  game.events.onClick("Label46", [](Game& g, int) { Label46_Click(g); });
+  game.events.onClick("Label43", [](Game& g, int) { Label43_Click(g); });
+  game.events.onClick("Label44", [](Game& g, int) { Label44_Click(g); });
   // The indicator's ring around a caption is part of its switch.
-  onLiveClick(game, "Shape4", [](Game& g, int i) { i == 0 ? Label43_Click(g) : Label44_Click(g); });
+  game.events.onClick("Shape4", [](Game& g, int i) { i == 0 ? Label43_Click(g) : Label44_Click(g); });
   // The wheel over a switch, its ring or its bar sets the loudness beside it.
   auto volume = [&ev](const std::string& base, int fixed) {
     ev.onWheel(base, [fixed](Game& g, int i, int notches) {
@@ -113,16 +103,16 @@ void registerHandlers(Game& game) {
   volume("Label44", 1);
   for (const char* arrayed : {"Shape4", "VolumeTrack", "Volume"}) volume(arrayed, -1);
 
-  onLiveClick(game, "Option2", Option2_Click);
+  game.events.onClick("Option2", Option2_Click);
   ev.onChange("HScroll1", [](Game& g, int) { HScroll1_Change(g); });
-  onLiveClick(game, "Command15", [](Game& g, int) { Command15_Click(g); });
-  onLiveClick(game, "ApplySuggestion", [](Game& g, int) { ApplyDifficultySuggestion(g); });
+  game.events.onClick("Command15", [](Game& g, int) { Command15_Click(g); });
+  game.events.onClick("ApplySuggestion", [](Game& g, int) { ApplyDifficultySuggestion(g); });
 
-  onLiveClick(game, "Command7", [](Game& g, int) { Command7_Click(g); });
-  onLiveClick(game, "Command6", [](Game& g, int) { Command6_Click(g); });
+  game.events.onClick("Command7", [](Game& g, int) { Command7_Click(g); });
+  game.events.onClick("Command6", [](Game& g, int) { Command6_Click(g); });
 
-  onLiveClick(game, "Command19", [](Game& g, int) { EndIntro(g); });
-  onLiveClick(game, "Command18", [](Game& g, int) { Command18_Click(g); });
+  game.events.onClick("Command19", [](Game& g, int) { EndIntro(g); });
+  game.events.onClick("Command18", [](Game& g, int) { Command18_Click(g); });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/game_state.h"
+
 namespace tq {
 
 struct Game;
@@ -51,9 +53,8 @@ void ToggleSound(Game& game);
 /// Flips the music switch: on starts the fight's or the chapter's music, off silences every tune.
 void ToggleMusic(Game& game);
 
-/// The two loudness levels beside the switches: the effects, and the music with the intro and
-/// outro tracks.
-enum class VolumeKind { Effects, Music };
+/// The two loudness levels beside the switches (`VolumeKind`): the effects, and the music with the
+/// intro and outro tracks.
 /// Percent per notch of the mouse wheel over a switch.
 constexpr int kVolumeStep = 10;
 /// Sets a level (kept to 0..100 percent), gives it to every element of its kind and redraws its bar.

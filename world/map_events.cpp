@@ -184,10 +184,10 @@ void InstallMapEvents(Game& game) {
   });
   // Outside fights and conversations keys walk. No map is live before a game starts or loads, and
   // none under a panel that waits for the player (the shop, a level-up, the save or load panel,
-  // the title card, ...): such keys must not walk, talk, shop or fight.
+  // the title card, ...): such keys must not walk, talk, shop or fight. They are left untaken, so
+  // the key dispatch can show which panel holds the hero.
   game.events.onKey(kMapKeys, [](Game& g, int keyCode) {
-    if (g.state.inDialogue) return false;
-    if (!MapKeysLive(g)) return true;
+    if (!MapKeysLive(g)) return false;
     if (int d = DirectionOfKey(keyCode); d != 0) Move(g, d);
     if (g.session.conversationPending) {
       g.session.conversationPending = false;

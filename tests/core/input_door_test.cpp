@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "core/key_dispatch.h"
+#include "core/panel_flash.h"
 #include "core/pause.h"
 #include "tests/support/test_game.h"
 
@@ -106,6 +108,77 @@ TEST(InputDoor, FocusLossPausesOnceAndAKeyWhilePausedOnlyResumes) {
   EXPECT_EQ(door::Key(g, 'A'), InputOutcome::Resumed);
   EXPECT_FALSE(Paused(g));
   EXPECT_EQ(door::Key(g, 'A'), InputOutcome::Done);
+}
+
+}  // namespace tq
+
+namespace tq {
+
+TEST(InputDoor, DeviceInputsAreRefusedOutOfRangeAndSayWhenTheyChangeNothing) {
+  TestGame t;
+  Game& g = t.game;
+  g.advanceBy(1000);
+  struct Case {
+    const char* what;
+    std::function<InputOutcome(Game&)> call;
+    InputOutcome expected;
+  } cases[] = {
+      {"a loudness below zero", [](Game& g) { return door::Volume(g, VolumeKind::Music, -1); },
+       InputOutcome::OutOfRange},
+      {"a loudness over 100", [](Game& g) { return door::Volume(g, VolumeKind::Effects, 101); },
+       InputOutcome::OutOfRange},
+      {"a loudness", [](Game& g) { return door::Volume(g, VolumeKind::Music, 40); }, InputOutcome::Done},
+      {"a clock going back", [](Game& g) { return door::AdvanceTo(g, 999); }, InputOutcome::OutOfRange},
+      {"a negative wait", [](Game& g) { return door::Wait(g, -1); }, InputOutcome::OutOfRange},
+      {"the clock on", [](Game& g) { return door::AdvanceTo(g, 1500); }, InputOutcome::Done},
+      {"a wait", [](Game& g) { return door::Wait(g, 500); }, InputOutcome::Done},
+      {"full screen", [](Game& g) { return door::FullScreen(g, true); }, InputOutcome::Done},
+      {"full screen again", [](Game& g) { return door::FullScreen(g, true); }, InputOutcome::NotTaken},
+      {"a resume with no pause", [](Game& g) { return door::Resume(g); }, InputOutcome::NotTaken},
+      {"closing the window", [](Game& g) { return door::Close(g); }, InputOutcome::Done},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.call(g), c.expected) << c.what;
+  EXPECT_EQ(g.session.musicVolume, 40);
+  EXPECT_EQ(g.session.effectsVolume, 100);
+  EXPECT_EQ(g.timers.now(), 2000);
+  EXPECT_TRUE(g.session.fullScreen);
+  EXPECT_TRUE(g.session.quitRequested);
+}
+
+TEST(InputDoor, AStepUnderAPanelThatHoldsTheHeroFlashesThatPanelTwice) {
+  // (The Statystyki screen takes every key itself: any key closes it.)
+  for (const char* name : {"Frame3", "Frame9", "Frame10", "Frame11", "Frame16", "Frame18", "Frame20", "Frame21"}) {
+    SCOPED_TRACE(name);
+    TestGame t;
+    Game& g = t.game;
+    g.session.mapLoaded = true;
+    g.state.playerCell = 100;
+    Element& panel = *g.screen.find(name);
+    panel.show();
+    const int64_t start = g.timers.now();
+    // A letter is no step: it goes its way and nothing flashes.
+    EXPECT_EQ(door::Key(g, 'X'), InputOutcome::Done);
+    EXPECT_FALSE(panel.flashing);
+    EXPECT_EQ(door::Key(g, vk::kRight), InputOutcome::HeldByPanel);
+    EXPECT_EQ(g.state.playerCell, 100);
+    // Lit, dark, lit, dark: then the timer rests.
+    for (bool lit : {true, false, true, false}) {
+      EXPECT_EQ(panel.flashing, lit) << g.timers.now() - start;
+      g.advanceBy(kPanelFlashMs);
+    }
+    EXPECT_FALSE(panel.flashing);
+    EXPECT_FALSE(g.timers.enabled(TimerId::FlashTimer));
+    // In a fight, a conversation or before any map, the hero is not held by the panel.
+    for (auto arrange : {+[](Game& g) { g.state.inCombat = true; }, +[](Game& g) { g.state.inDialogue = true; },
+                         +[](Game& g) { g.session.mapLoaded = false; }}) {
+      TestGame u;
+      u.game.session.mapLoaded = true;
+      u.game.screen.find(name)->show();
+      arrange(u.game);
+      EXPECT_NE(door::Key(u.game, vk::kRight), InputOutcome::HeldByPanel);
+      EXPECT_FALSE(u.game.screen.find(name)->flashing);
+    }
+  }
 }
 
 }  // namespace tq
