@@ -7,23 +7,13 @@ namespace tq {
 
 namespace {
 
+// clang-format off
 // The box's place: above the map's top rows, clear of the combat screen (which never reaches
 // above its top of 1600) and so of every letter of a fight.
 constexpr ElementStyle kNoticeLayout[] = {
-    {.element = "Notice",
-     .left = 2400,
-     .top = 120,
-     .width = 7100,
-     .height = 600,
-     .fontSize = 10,
-     .bold = true,
-     .wordWrap = true,
-     .align = Align::Center,
-     .fore = Rgb{96, 24, 0},
-     .back = Rgb{255, 244, 200},
-     .border = true,
-     .visible = false},
+    {.element = "Notice", .left = 2400, .top = 120, .width = 7100, .height = 600, .fontSize = 10, .bold = true, .wordWrap = true, .align = Align::Center, .fore = Rgb{96, 24, 0}, .back = Rgb{255, 244, 200}, .border = true, .visible = false},
 };
+// clang-format on
 
 }  // namespace
 

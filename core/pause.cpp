@@ -7,22 +7,12 @@ namespace tq {
 
 namespace {
 
+// clang-format off
 // The banner over the middle of the window while the game stands still.
 constexpr ElementStyle kPauseLayout[] = {
-    {.element = "PauseBanner",
-     .left = 3950,
-     .top = 2900,
-     .width = 4000,
-     .height = 1400,
-     .caption = "Pauza",
-     .fontSize = 36,
-     .bold = true,
-     .align = Align::Center,
-     .fore = Rgb{255, 220, 120},
-     .back = Rgb{24, 20, 16},
-     .border = true,
-     .visible = false},
+    {.element = "PauseBanner", .left = 3950, .top = 2900, .width = 4000, .height = 1400, .caption = "Pauza", .fontSize = 36, .bold = true, .align = Align::Center, .fore = Rgb{255, 220, 120}, .back = Rgb{24, 20, 16}, .border = true, .visible = false},
 };
+// clang-format on
 
 }  // namespace
 

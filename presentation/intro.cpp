@@ -25,54 +25,18 @@ constexpr int kShrinkHeight = 242, kShrinkWidth = 450;
 constexpr int kPanelLeft = 1320, kPanelTop = 1440, kPanelWidth = 9135, kPanelHeight = 4935;
 constexpr int kTitleTop = 1500, kCreditTop = 840;
 
+// clang-format off
 // The intro panel as the window first opens: black, the animated picture (300 × 200 pixels shown
 // one to one) above the dialogue line, and the title waiting black on black where the picture
 // was; it is shown when the picture goes.
 constexpr ElementStyle kIntroLayout[] = {
-    {.element = "Frame20",
-     .left = kPanelLeft,
-     .top = kPanelTop,
-     .width = kPanelWidth,
-     .height = kPanelHeight,
-     .back = Rgb{0, 0, 0}},
-    {.element = "WebBrowser1",
-     .left = (kPanelWidth - 4500) / 2,
-     .top = 240,
-     .width = 4500,
-     .height = 3000,
-     .visible = true},
-    {.element = "Label55",
-     .left = 240,
-     .top = 3390,
-     .width = kPanelWidth - 480,
-     .height = 900,
-     .caption = "",
-     .fontSize = 10,
-     .wordWrap = true,
-     .align = Align::Center,
-     .fore = Rgb{255, 255, 0},
-     .transparent = true},
-    {.element = "Label54",
-     .left = 0,
-     .top = kTitleTop,
-     .width = kPanelWidth,
-     .height = 2000,
-     .caption = "Tapquest\nRPG",
-     .fontSize = 40,
-     .bold = true,
-     .wordWrap = true,
-     .align = Align::Center,
-     .fore = Rgb{0, 0, 0},
-     .transparent = true,
-     .visible = false},
-    {.element = "Command19",
-     .left = kPanelWidth - 2040 - 120,
-     .top = kPanelHeight - 420 - 120,
-     .width = 2040,
-     .height = 420,
-     .caption = "Pomiń intro->",
-     .visible = true},
+    {.element = "Frame20", .left = kPanelLeft, .top = kPanelTop, .width = kPanelWidth, .height = kPanelHeight, .back = Rgb{0, 0, 0}},
+    {.element = "WebBrowser1", .left = (kPanelWidth - 4500) / 2, .top = 240, .width = 4500, .height = 3000, .visible = true},
+    {.element = "Label55", .left = 240, .top = 3390, .width = kPanelWidth - 480, .height = 900, .caption = "", .fontSize = 10, .wordWrap = true, .align = Align::Center, .fore = Rgb{255, 255, 0}, .transparent = true},
+    {.element = "Label54", .left = 0, .top = kTitleTop, .width = kPanelWidth, .height = 2000, .caption = "Tapquest\nRPG", .fontSize = 40, .bold = true, .wordWrap = true, .align = Align::Center, .fore = Rgb{0, 0, 0}, .transparent = true, .visible = false},
+    {.element = "Command19", .left = kPanelWidth - 2040 - 120, .top = kPanelHeight - 420 - 120, .width = 2040, .height = 420, .caption = "Pomiń intro->", .visible = true},
 };
+// clang-format on
 
 void setNext(Game& game, int ms) { game.timers.setInterval(TimerId::Timer17, ms); }
 

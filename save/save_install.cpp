@@ -25,40 +25,18 @@ constexpr int kButtonWidth = (kPanelWidth - 3 * kPad) / 2;
 constexpr int kButtonHeight = 420;
 constexpr int kPanelHeight = kButtonTop + kButtonHeight + kPad;
 
-constexpr ElementStyle kPanel{.left = (11880 - kPanelWidth) / 2,
-                              .top = (7200 - kPanelHeight) / 2,
-                              .width = kPanelWidth,
-                              .height = kPanelHeight,
-                              .back = Rgb{212, 200, 176},
-                              .border = true};
-constexpr ElementStyle kHeading{.left = kPad,
-                                .top = 180,
-                                .width = kPanelWidth - 2 * kPad,
-                                .height = 420,
-                                .fontSize = 13,
-                                .bold = true,
-                                .transparent = true};
-constexpr ElementStyle kSlotList{.left = kPad,
-                                 .top = kListTop,
-                                 .width = kListWidth,
-                                 .height = kListHeight,
-                                 .fontSize = 10,
-                                 .back = Rgb{255, 255, 255}};
+// clang-format off
+constexpr ElementStyle kPanel{.left = (11880 - kPanelWidth) / 2, .top = (7200 - kPanelHeight) / 2, .width = kPanelWidth, .height = kPanelHeight, .back = Rgb{212, 200, 176}, .border = true};
+constexpr ElementStyle kHeading{.left = kPad, .top = 180, .width = kPanelWidth - 2 * kPad, .height = 420, .fontSize = 13, .bold = true, .transparent = true};
+constexpr ElementStyle kSlotList{.left = kPad, .top = kListTop, .width = kListWidth, .height = kListHeight, .fontSize = 10, .back = Rgb{255, 255, 255}};
 // The preview's lines: the first (the hero) bold.
-constexpr ElementStyle kPreviewLine{.left = kPreviewLeft,
-                                    .width = kPreviewWidth,
-                                    .height = kLineHeight,
-                                    .caption = "",
-                                    .fontSize = 10,
-                                    .transparent = true};
+constexpr ElementStyle kPreviewLine{.left = kPreviewLeft, .width = kPreviewWidth, .height = kLineHeight, .caption = "", .fontSize = 10, .transparent = true};
+// clang-format on
 constexpr int kPreviewTop[3] = {kListTop + 120, kListTop + 120 + kLineHeight + 120,
                                 kListTop + 120 + 2 * (kLineHeight + 120)};
+// clang-format off
 constexpr ElementStyle kActionButton{.left = kPad, .top = kButtonTop, .width = kButtonWidth, .height = kButtonHeight};
-constexpr ElementStyle kCancelButton{.left = 2 * kPad + kButtonWidth,
-                                     .top = kButtonTop,
-                                     .width = kButtonWidth,
-                                     .height = kButtonHeight,
-                                     .caption = "Anuluj"};
+constexpr ElementStyle kCancelButton{.left = 2 * kPad + kButtonWidth, .top = kButtonTop, .width = kButtonWidth, .height = kButtonHeight, .caption = "Anuluj"};
 
 // Frame10 saves, Frame11 loads.
 constexpr ElementStyle kSaveLoadLayout[] = {
@@ -79,6 +57,7 @@ constexpr ElementStyle kSaveLoadLayout[] = {
     {.element = "Command9", .like = &kActionButton, .caption = "Wczytaj grę"},
     {.element = "Command10", .like = &kCancelButton},
 };
+// clang-format on
 
 }  // namespace
 

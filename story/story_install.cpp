@@ -12,39 +12,13 @@ namespace {
 // Label7 spans the grown panel less a margin; its size is what the texts are written to fit.
 constexpr Rgb kInk{48, 32, 16};
 constexpr Rgb kEdge{96, 64, 32};
+// clang-format off
 constexpr ElementStyle kDialogueLayout[] = {
-    {.element = "Frame5",
-     .left = kDialogueClosedLeft,
-     .top = kDialogueClosedTop,
-     .width = kDialogueClosedSize,
-     .height = kDialogueClosedSize,
-     .back = Rgb{236, 224, 192},
-     .border = true,
-     .borderColor = kEdge,
-     .visible = false},
-    {.element = "Label7",
-     .left = kDialogueLineLeft,
-     .top = kDialogueLineTop,
-     .width = kDialogueLineWidth,
-     .height = kDialogueLineHeight,
-     .caption = "",
-     .fontSize = kDialogueFontSize,
-     .wordWrap = true,
-     .align = Align::Left,
-     .fore = kInk,
-     .transparent = true},
-    {.element = "Label8",
-     .left = kDialogueLineLeft,
-     .top = 2880,
-     .width = kDialogueLineWidth,
-     .height = 270,
-     .caption = "Naciśnij spację aby kontynuować...",
-     .fontSize = 8,
-     .align = Align::Right,
-     .fore = kEdge,
-     .transparent = true,
-     .visible = false},
+    {.element = "Frame5", .left = kDialogueClosedLeft, .top = kDialogueClosedTop, .width = kDialogueClosedSize, .height = kDialogueClosedSize, .back = Rgb{236, 224, 192}, .border = true, .borderColor = kEdge, .visible = false},
+    {.element = "Label7", .left = kDialogueLineLeft, .top = kDialogueLineTop, .width = kDialogueLineWidth, .height = kDialogueLineHeight, .caption = "", .fontSize = kDialogueFontSize, .wordWrap = true, .align = Align::Left, .fore = kInk, .transparent = true},
+    {.element = "Label8", .left = kDialogueLineLeft, .top = 2880, .width = kDialogueLineWidth, .height = 270, .caption = "Naciśnij spację aby kontynuować...", .fontSize = 8, .align = Align::Right, .fore = kEdge, .transparent = true, .visible = false},
 };
+// clang-format on
 
 }  // namespace
 

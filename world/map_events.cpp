@@ -20,27 +20,13 @@ namespace tq {
 
 namespace {
 
+// clang-format off
 // The title card of a chapter, centred over the fogged map.
 constexpr ElementStyle kTitleCardLayout[] = {
-    {.element = "Frame21",
-     .left = 2940,
-     .top = 2700,
-     .width = 6000,
-     .height = 1800,
-     .back = Rgb{16, 12, 10},
-     .border = true,
-     .borderColor = Rgb{176, 132, 32}},
-    {.element = "Label56",
-     .left = 120,
-     .top = 420,
-     .width = 5760,
-     .height = 960,
-     .fontSize = 30,
-     .bold = true,
-     .align = Align::Center,
-     .fore = Rgb{236, 196, 64},
-     .transparent = true},
+    {.element = "Frame21", .left = 2940, .top = 2700, .width = 6000, .height = 1800, .back = Rgb{16, 12, 10}, .border = true, .borderColor = Rgb{176, 132, 32}},
+    {.element = "Label56", .left = 120, .top = 420, .width = 5760, .height = 960, .fontSize = 30, .bold = true, .align = Align::Center, .fore = Rgb{236, 196, 64}, .transparent = true},
 };
+// clang-format on
 
 struct MonsterKind {
   int16_t code;
