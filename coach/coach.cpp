@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "coach/reference_fights.h"
 #include "core/game.h"
 #include "core/notice.h"
 #include "core/typing_stats.h"
@@ -109,6 +110,9 @@ void FinishFight(Game& game, FightOutcome outcome) {
 
   ShowFightTyping(game, FightLesson(game.texts, r));
   c.fight.clear();
+  // The pace has moved: the suggestion is worked out now, between fights, so that the difficulty
+  // panel opens at once.
+  PlayerSuggestion(game);
 }
 
 std::string FightLesson(const TextCatalogue& texts, const FightRecord& fight) {
@@ -123,8 +127,23 @@ std::string FightLesson(const TextCatalogue& texts, const FightRecord& fight) {
   return line;
 }
 
-std::optional<DifficultyChoice> PlayerSuggestion(const Game& game) {
-  return SuggestedDifficulty(CoachOf(game).model, game.state.abilities[5]);
+std::optional<Suggestion> PlayerSuggestion(const Game& game) {
+  Coach& c = CoachOf(game);
+  const std::optional<Pace> pace = PlayerPace(c.model);
+  if (!pace) return std::nullopt;
+  if (game.simulator) {
+    if (!c.referenceFights)
+      c.referenceFights = LoadReferenceFights(game.files.dataSubdir("coach") / kReferenceFightsFile);
+    const std::vector<SimulatedFight> ahead = FightsAhead(game, *c.referenceFights);
+    if (!ahead.empty()) {
+      std::vector<std::pair<int, int>> at;
+      for (const SimulatedFight& f : ahead) at.emplace_back(f.chapter, f.cell);
+      if (!c.plan || c.plan->pace.wpm != pace->wpm || c.plan->pace.accuracy != pace->accuracy || c.plan->at != at)
+        c.plan = PlanMemo{*pace, at, PlanDifficulty(*game.simulator, ahead, *pace)};
+      return Suggestion{c.plan->plan.choice, *pace, c.plan->plan.wins};
+    }
+  }
+  return Suggestion{*SuggestedDifficulty(c.model, game.state.abilities[5]), *pace, true};
 }
 
 }  // namespace tq

@@ -8,11 +8,26 @@
 #include "coach/fight_record.h"
 #include "coach/history.h"
 #include "coach/suggested_difficulty.h"
+#include "core/fight_simulator.h"
 
 namespace tq {
 
 struct Game;
 class TextCatalogue;
+
+/// The coach's proposal for the difficulty panel and `stats`, with what it rests on.
+struct Suggestion {
+  DifficultyChoice choice;  ///< what the panel proposes
+  Pace pace;                ///< the player's pace it was made for
+  bool wins = true;         ///< false when no setting wins the fights ahead: the easiest is proposed
+};
+
+/// A plan kept until the pace or the fights ahead change: simulating is too slow to repeat.
+struct PlanMemo {
+  Pace pace;                            ///< the pace it was made for
+  std::vector<std::pair<int, int>> at;  ///< (chapter, cell) of the fights it was made for
+  PlannedDifficulty plan;               ///< what the simulation found
+};
 
 /// The typing coach of one game: the record of the fight being fought, the player's history
 /// and the model of it that the screens read.
@@ -23,6 +38,8 @@ struct Coach {
   bool historyTried = false;   ///< it was opened (or found unusable) this session
   CoachModel model;            ///< everything stored, plus this session's fights when there is no database
   bool failureShown = false;   ///< the "could not store" notice was shown this session
+  std::optional<std::vector<SimulatedFight>> referenceFights;  ///< the reference heroes, read at first need
+  std::optional<PlanMemo> plan;                                ///< the last simulated suggestion
 };
 
 /// The game's coach, made at the first call.
@@ -50,7 +67,9 @@ void FinishFight(Game& game, FightOutcome outcome);
 std::string FightLesson(const TextCatalogue& texts, const FightRecord& fight);
 /// `text` with every `key` ("{letter}") replaced by `value`.
 std::string FillIn(std::string text, const std::string& key, const std::string& value);
-/// The suggestion for the player's pace, from the model; nullopt before enough fights.
-std::optional<DifficultyChoice> PlayerSuggestion(const Game& game);
+/// The suggestion for the player's pace, nullopt before enough fights: the hardest setting at
+/// which the reference hero wins the fights ahead when the game has a fight simulator (worked out
+/// again only when the pace or the fights ahead changed), else the coach's formula.
+std::optional<Suggestion> PlayerSuggestion(const Game& game);
 
 }  // namespace tq
