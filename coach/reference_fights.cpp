@@ -10,11 +10,12 @@ namespace tq {
 
 namespace {
 
-// The columns after the fight's place, in the file's order.
-#define TQ_REFERENCE_HERO(X)                                                                                        \
-  X(level)                                                                                                          \
-  X(strength) X(endurance) X(intelligence) X(maxLife) X(maxMana) X(weaponBonus) X(armourBonus) X(vitalityItemBonus) \
-      X(spellItemBonus) X(lifePotions) X(manaPotions)
+// The hero's columns after the fight's place, in the file's order.
+constexpr int16_t SavedFields::*kHeroColumns[] = {
+    &SavedFields::level,          &SavedFields::strength,    &SavedFields::endurance,
+    &SavedFields::intelligence,   &SavedFields::maxLife,     &SavedFields::maxMana,
+    &SavedFields::weaponBonus,    &SavedFields::armourBonus, &SavedFields::vitalityItemBonus,
+    &SavedFields::spellItemBonus, &SavedFields::lifePotions, &SavedFields::manaPotions};
 
 template <size_t N>
 std::string switches(const auto& row) {
@@ -44,9 +45,7 @@ std::vector<SimulatedFight> LoadReferenceFights(const std::filesystem::path& fil
     std::istringstream row(line);
     SimulatedFight f;
     row >> f.chapter >> f.cell >> f.code;
-#define TQ_READ(field) row >> f.hero.field;
-    TQ_REFERENCE_HERO(TQ_READ)
-#undef TQ_READ
+    for (auto column : kHeroColumns) row >> f.hero.*column;
     std::string abilities, spells;
     row >> abilities >> spells;
     // A torn or foreign file gives no fights rather than wrong ones.
@@ -65,9 +64,7 @@ std::string ReferenceFightsText(const std::vector<SimulatedFight>& fights) {
          "# armourBonus vitalityItemBonus spellItemBonus lifePotions manaPotions abilities spells\n";
   for (const SimulatedFight& f : fights) {
     out << f.chapter << '\t' << f.cell << '\t' << f.code;
-#define TQ_WRITE(field) out << '\t' << f.hero.field;
-    TQ_REFERENCE_HERO(TQ_WRITE)
-#undef TQ_WRITE
+    for (auto column : kHeroColumns) out << '\t' << f.hero.*column;
     out << '\t' << switches<11>(f.hero.abilities) << '\t' << switches<4>(f.spellUsable) << '\n';
   }
   return out.str();

@@ -166,7 +166,7 @@ int PrintSuggestions() {
       const std::string shown = c.option == 3
                                     ? "Własny " + std::to_string(c.percent) + "%"
                                     : std::string(kPresetNames[c.option]) + " " + std::to_string(c.percent) + "%";
-      std::printf(" %d (%s)%s |", c.factor, shown.c_str(), p.wins ? "" : ", no win");
+      std::printf(" %d (%s)%s |", c.factor, shown.c_str(), p.wins ? "" : ", none wins");
       std::fflush(stdout);
     }
     std::printf("\n");
