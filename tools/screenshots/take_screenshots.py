@@ -124,6 +124,17 @@ def scene_difficulty(h):
     h.run("move Label37", "click Label46", "click Option2(3)", "scroll HScroll1 115")
 
 
+def scene_difficulty_suggestion(h):
+    # Ten fights or so at 30 words a minute, the last one fought out, then the panel over the map.
+    new_hero(h)
+    h.autoplay("30 0.97 4")
+    if h.ask("dump Frame7")["visible"]:
+        h.run("autofight 30 0.97")
+        h.p.stdout.readline()
+        h.run("wait 800", "key Space", "wait 1000")
+    h.run("move Label37", "click Label46")
+
+
 def scene_ending(h):
     h.run("wait 1000")
     h.autoplay("60 0.95")
@@ -140,6 +151,7 @@ SCENES = {
     "fight": scene_fight,
     "level-up": scene_levelup,
     "difficulty": scene_difficulty,
+    "difficulty-suggestion": scene_difficulty_suggestion,
     "ending": scene_ending,
 }
 
