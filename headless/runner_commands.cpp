@@ -183,11 +183,18 @@ const char* const kPositiveMinutes = "autoplay takes a positive number of minute
 
 void runAutoplay(RunnerContext& c, CommandArgs& a) {
   BotConfig cfg = botPace("autoplay", a);
-  if (!a.empty()) {
+  // The last word "coach": a player who trusts the coach's suggested difficulty.
+  std::string rest = a.rest();
+  if (rest == "coach" || (rest.size() > 6 && rest.ends_with(" coach"))) {
+    cfg.trustCoach = true;
+    rest.resize(rest.size() - 5);
+  }
+  CommandArgs minutesArg(rest);
+  if (!minutesArg.empty()) {
     // Any number above 0: the least is the smallest a double holds.
     const double minutes =
-        a.last().decimal<double>(std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
-                                 kPositiveMinutes, kPositiveMinutes);
+        minutesArg.last().decimal<double>(std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+                                          kPositiveMinutes, kPositiveMinutes);
     cfg.timeLimitMs = static_cast<int64_t>(minutes * 60000);
   }
   Autoplay bot(c.game, cfg);
@@ -230,7 +237,7 @@ constexpr RunnerCommand kCommands[] = {
     {"fog", "I True|False", runFog},
     {"dump", "[NAME]", runDump},
     {"media", "", runMedia},
-    {"autoplay", "WPM ACCURACY [MINUTES]", runAutoplay},
+    {"autoplay", "WPM ACCURACY [MINUTES] [coach]", runAutoplay},
     {"autofight", "WPM ACCURACY", runAutofight},
     {"stats", "", runStats},
     {"pause", "", runPause},
