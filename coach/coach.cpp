@@ -62,6 +62,7 @@ void UseHistory(Game& game) {
       c.failureShown = true;
       break;
   }
+  if (c.history.isOpen()) c.training = c.history.loadTraining();
   ReloadCoachModel(game);
 }
 
@@ -107,7 +108,9 @@ void FinishFight(Game& game, FightOutcome outcome) {
     c.model.add(r);
   }
 
-  ShowFightTyping(game, FightLesson(game.texts, r));
+  // With training on, what the fight taught is how the trained letters went.
+  ShowFightTyping(game,
+                  c.fightTrained.empty() ? FightLesson(game.texts, r) : TrainingLesson(game.texts, r, c.fightTrained));
   c.fight.clear();
 }
 
@@ -121,6 +124,33 @@ std::string FightLesson(const TextCatalogue& texts, const FightRecord& fight) {
     line += (line.empty() ? "" : " · ") + part;
   }
   return line;
+}
+
+void SetLetterTraining(Game& game, const LetterTraining& training) {
+  UseHistory(game);
+  Coach& c = CoachOf(game);
+  c.training = training;
+  // A training that cannot be stored still holds for this session.
+  if (c.history.isOpen()) c.history.saveTraining(training);
+}
+
+std::string CurrentTrainedLetters(Game& game) {
+  UseHistory(game);
+  const Coach& c = CoachOf(game);
+  return TrainedLetters(c.training, c.model);
+}
+
+std::string BeginFightTraining(Game& game) {
+  const std::string trained = CurrentTrainedLetters(game);
+  Coach& c = CoachOf(game);
+  c.fightTrained = trained;
+  c.draw = MakeTrainingDraw(trained);
+  return trained;
+}
+
+const TrainingDraw* FightTrainingDraw(const Game& game) {
+  const Coach* c = game.coach.get();
+  return c && c->draw.active ? &c->draw : nullptr;
 }
 
 std::optional<DifficultyChoice> PlayerSuggestion(const Game& game) {

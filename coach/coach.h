@@ -7,6 +7,7 @@
 #include "coach/fight_keys.h"
 #include "coach/fight_record.h"
 #include "coach/history.h"
+#include "coach/letter_training.h"
 #include "coach/suggested_difficulty.h"
 
 namespace tq {
@@ -23,6 +24,9 @@ struct Coach {
   bool historyTried = false;   ///< it was opened (or found unusable) this session
   CoachModel model;            ///< everything stored, plus this session's fights when there is no database
   bool failureShown = false;   ///< the "could not store" notice was shown this session
+  LetterTraining training;     ///< the player's letter training, kept in the history
+  std::string fightTrained;    ///< the letters trained in the fight in progress; empty: none
+  TrainingDraw draw;           ///< the plain letter draw for `fightTrained`
 };
 
 /// The game's coach, made at the first call.
@@ -50,6 +54,17 @@ void FinishFight(Game& game, FightOutcome outcome);
 std::string FightLesson(const TextCatalogue& texts, const FightRecord& fight);
 /// `text` with every `key` ("{letter}") replaced by `value`.
 std::string FillIn(std::string text, const std::string& key, const std::string& value);
+/// Sets the player's letter training and stores it in the history (in memory only when there is
+/// none); a fight in progress keeps the letters it began with.
+void SetLetterTraining(Game& game, const LetterTraining& training);
+/// The letters the player's training would train now (see TrainedLetters); reads the history
+/// first if it was not read yet.
+std::string CurrentTrainedLetters(Game& game);
+/// A fight begins (or is fought again): fixes the letters it trains and the draw that favours
+/// them. Returns those letters; empty with the training off.
+std::string BeginFightTraining(Game& game);
+/// The plain letter draw of the fight in progress, or nullptr when it trains no letters.
+const TrainingDraw* FightTrainingDraw(const Game& game);
 /// The suggestion for the player's pace, from the model; nullopt before enough fights.
 std::optional<DifficultyChoice> PlayerSuggestion(const Game& game);
 
