@@ -108,9 +108,12 @@ void FinishFight(Game& game, FightOutcome outcome) {
     c.model.add(r);
   }
 
-  // With training on, what the fight taught is how the trained letters went.
-  ShowFightTyping(game,
-                  c.fightTrained.empty() ? FightLesson(game.texts, r) : TrainingLesson(game.texts, r, c.fightTrained));
+  // With training on, what the fight taught is how the trained letters went; five of them take
+  // more than the panels' two small lines, so the panels grow to show them.
+  if (c.fightTrained.empty())
+    ShowFightTyping(game, FightLesson(game.texts, r));
+  else
+    ShowFightTyping(game, TrainingLesson(game.texts, r, c.fightTrained), true);
   c.fight.clear();
 }
 

@@ -120,6 +120,17 @@ def scene_fight_training(h):
     scene_fight(h)
 
 
+def scene_victory_training(h):
+    # A won fight with letter training on for Q, Z and X: the lesson tells how each went.
+    new_hero(h)
+    h.run("training QZX", "cell 35 16", "key Space", "wait 1400")
+    h.lines.append("autofight 40 0.85")
+    h.p.stdin.write("autofight 40 0.85\n")
+    h.p.stdin.flush()
+    h.p.stdout.readline()
+    h.run("wait 300")
+
+
 def scene_levelup(h):
     new_hero(h)
     # Enough experience for two levels; the next won fight brings level 3 and its ability choice.
@@ -153,6 +164,7 @@ SCENES = {
     "fight": scene_fight,
     "statistics-training": scene_statistics_training,
     "combat-training": scene_fight_training,
+    "victory-training": scene_victory_training,
     "level-up": scene_levelup,
     "difficulty": scene_difficulty,
     "ending": scene_ending,
