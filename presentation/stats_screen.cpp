@@ -62,13 +62,14 @@ void fillTraining(Game& game) {
   const TextCatalogue& t = game.texts;
   const LetterTraining& training = CoachOf(game).training;
   Element& toggle = *s.find("StatsTraining");
-  std::string state = t.get("coach.training.off");
-  if (training.on) {
-    const std::string trained = CurrentTrainedLetters(game);
-    if (!trained.empty()) state.clear();
-    for (char c : trained) state += (state.empty() ? "" : " ") + std::string(1, c);
-    if (trained.empty()) state = t.get("coach.training.tooLittle");
-  }
+  // What the switch would train: it says so, on or off, when there is nothing to train yet.
+  LetterTraining asIfOn = training;
+  asIfOn.on = true;
+  const std::string letters = TrainedLetters(asIfOn, CoachOf(game).model);
+  std::string state;
+  for (char c : letters) state += (state.empty() ? "" : " ") + std::string(1, c);
+  if (letters.empty()) state = t.get("coach.training.tooLittle");
+  if (!training.on) state = t.get("coach.training.off") + (letters.empty() ? " (" + state + ")" : std::string());
   toggle.caption = t.get("coach.training.switch") + ": " + state;
   toggle.sunken = training.on;
   toggle.back = training.on ? kTrainingOn : kParchment;
