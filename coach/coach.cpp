@@ -63,6 +63,7 @@ void UseHistory(Game& game) {
       c.failureShown = true;
       break;
   }
+  if (c.history.isOpen()) c.training = c.history.loadTraining();
   ReloadCoachModel(game);
 }
 
@@ -108,7 +109,12 @@ void FinishFight(Game& game, FightOutcome outcome) {
     c.model.add(r);
   }
 
-  ShowFightTyping(game, FightLesson(game.texts, r));
+  // With training on, what the fight taught is how the trained letters went; five of them take
+  // more than the panels' two small lines, so the panels grow to show them.
+  if (c.fightTrained.empty())
+    ShowFightTyping(game, FightLesson(game.texts, r));
+  else
+    ShowFightTyping(game, TrainingLesson(game.texts, r, c.fightTrained), true);
   c.fight.clear();
   // The pace has moved: the suggestion is worked out now, between fights, so that the difficulty
   // panel opens at once.
@@ -125,6 +131,33 @@ std::string FightLesson(const TextCatalogue& texts, const FightRecord& fight) {
     line += (line.empty() ? "" : " · ") + part;
   }
   return line;
+}
+
+void SetLetterTraining(Game& game, const LetterTraining& training) {
+  UseHistory(game);
+  Coach& c = CoachOf(game);
+  c.training = training;
+  // A training that cannot be stored still holds for this session.
+  if (c.history.isOpen()) c.history.saveTraining(training);
+}
+
+std::string CurrentTrainedLetters(Game& game) {
+  UseHistory(game);
+  const Coach& c = CoachOf(game);
+  return TrainedLetters(c.training, c.model);
+}
+
+std::string BeginFightTraining(Game& game) {
+  const std::string trained = CurrentTrainedLetters(game);
+  Coach& c = CoachOf(game);
+  c.fightTrained = trained;
+  c.draw = MakeTrainingDraw(trained);
+  return trained;
+}
+
+const TrainingDraw* FightTrainingDraw(const Game& game) {
+  const Coach* c = game.coach.get();
+  return c && c->draw.active ? &c->draw : nullptr;
 }
 
 std::optional<Suggestion> PlayerSuggestion(const Game& game) {

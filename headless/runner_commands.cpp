@@ -216,6 +216,22 @@ void runStats(RunnerContext& c, CommandArgs& a) {
   c.out << StatsJson(c.game) << std::endl;
 }
 
+// The player's letter training, as the Statystyki screen sets it: the switch, or the letters to
+// mark (which turns it on).
+void runTraining(RunnerContext& c, CommandArgs& a) {
+  const std::string arg = a.rest();
+  UseHistory(c.game);
+  LetterTraining training = CoachOf(c.game).training;
+  if (arg == "on" || arg == "off") {
+    training.on = arg == "on";
+  } else if (ValidTrainingLetters(arg)) {
+    training = {true, arg};
+  } else {
+    throw RunnerError("training takes on, off or 1..5 different capital letters without V: '" + arg + "'");
+  }
+  SetLetterTraining(c.game, training);
+}
+
 // The player's pause, as the Pause key or leaving the window; words after it are not read.
 void runPause(RunnerContext& c, CommandArgs&) { door::FocusLost(c.game); }
 void runResume(RunnerContext& c, CommandArgs&) { door::Resume(c.game); }
@@ -240,6 +256,7 @@ constexpr RunnerCommand kCommands[] = {
     {"autoplay", "WPM ACCURACY [MINUTES] [coach]", runAutoplay},
     {"autofight", "WPM ACCURACY", runAutofight},
     {"stats", "", runStats},
+    {"training", "on|off|LETTERS", runTraining},
     {"pause", "", runPause},
     {"resume", "", runResume},
 };

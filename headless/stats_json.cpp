@@ -45,7 +45,8 @@ std::string StatsJson(const Game& game) {
             {"pace", std::move(pace)},
             {"recent", std::move(recent)},
             {"typedMs", m.typedMs},
-            {"bestWpm", std::round(m.bestWpm * 10) / 10}};
+            {"bestWpm", std::round(m.bestWpm * 10) / 10},
+            {"training", {{"on", CoachOf(game).training.on}, {"letters", TrainedLetters(CoachOf(game).training, m)}}}};
   return j.dump();
 }
 

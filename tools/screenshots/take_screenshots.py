@@ -107,6 +107,30 @@ def scene_fight(h):
     _ = cell
 
 
+def scene_statistics_training(h):
+    # A few fights for the keyboard's colours, then the training switch on and three keys marked.
+    scene_map(h)
+    h.run("move Label37", "click StatsEntry", "click StatsTraining", "click StatsKey(16)", "click StatsKey(25)",
+          "click StatsKey(23)")
+
+
+def scene_fight_training(h):
+    # The fight scene with letter training on for Q, Z and X: its line names them.
+    h.run("training QZX")
+    scene_fight(h)
+
+
+def scene_victory_training(h):
+    # A won fight with letter training on for Q, Z and X: the lesson tells how each went.
+    new_hero(h)
+    h.run("training QZX", "cell 35 16", "key Space", "wait 1400")
+    h.lines.append("autofight 40 0.85")
+    h.p.stdin.write("autofight 40 0.85\n")
+    h.p.stdin.flush()
+    h.p.stdout.readline()
+    h.run("wait 300")
+
+
 def scene_levelup(h):
     new_hero(h)
     # Enough experience for two levels; the next won fight brings level 3 and its ability choice.
@@ -149,6 +173,9 @@ SCENES = {
     "dialogue": scene_dialogue,
     "merchant": scene_merchant,
     "fight": scene_fight,
+    "statistics-training": scene_statistics_training,
+    "combat-training": scene_fight_training,
+    "victory-training": scene_victory_training,
     "level-up": scene_levelup,
     "difficulty": scene_difficulty,
     "difficulty-suggestion": scene_difficulty_suggestion,
