@@ -57,19 +57,25 @@ void put(std::string& out, const Switches<N>& row) {
 // The file rules of saved_fields.inc: what a saved value's line must hold.
 struct AnyNumberRule {};
 constexpr AnyNumberRule AnyNumber;  // any value of the field's type
+// (Each has a constructor: a rule is written Between(0, 2) in the list, whose commas a brace would
+// split into macro arguments, and not every compiler makes an aggregate from parentheses.)
 struct AtLeast {
+  constexpr explicit AtLeast(long long least) : lo(least) {}
   long long lo;
 };
 struct Between {
+  constexpr Between(long long least, long long most) : lo(least), hi(most) {}
   long long lo, hi;
 };
 // An equipment kind: 0 (nothing bought yet, so no bonus either) or one of its slot's three kinds.
 struct KindOf {
+  constexpr KindOf(int firstKind, int16_t slotBonus) : first(firstKind), bonus(slotBonus) {}
   int first;
   int16_t bonus;
 };
 // The vitality item's bonus, that a fight adds to 3 x endurance and half of it to intelligence.
 struct VitalityBonus {
+  constexpr VitalityBonus(int16_t end, int16_t intel) : endurance(end), intelligence(intel) {}
   int16_t endurance, intelligence;
 };
 struct NameRule {};
