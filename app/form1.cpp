@@ -11,7 +11,6 @@
 
 #include "core/input_door.h"
 #include "core/key_dispatch.h"
-#include "core/pause.h"
 #include "presentation/sound.h"
 #include "presentation/stats_screen.h"
 
@@ -151,12 +150,14 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Form1::event(QEvent* e) {
-  if (e->type() == QEvent::WindowDeactivate && !Paused(game_)) {
-    // Leaving the window pauses the game: no blow lands while the player is elsewhere.
+  if (e->type() == QEvent::WindowDeactivate) {
+    // Leaving the window pauses the game: no blow lands while the player is elsewhere (the door
+    // says whether it was not paused already, and only then is it recorded).
     door::AdvanceTo(game_, gameNow());
-    record("pause");
-    door::FocusLost(game_);
-    afterEvent();
+    if (door::FocusLost(game_) == InputOutcome::Done) {
+      record("pause");
+      afterEvent();
+    }
   }
   // The window manager may change full screen too: the game's session follows the window.
   if (e->type() == QEvent::WindowStateChange) door::FullScreen(game_, isFullScreen());
@@ -254,12 +255,12 @@ void Form1::mousePressEvent(QMouseEvent* me) {
       dragging_ = e;
       dragAt_ = t;
     }
-  } else if (e && e->enabled && e->kind == ElementKind::ListBox && !Paused(game_)) {
+  } else if (e && e->enabled && e->kind == ElementKind::ListBox) {
     const int row = static_cast<int>((t.y() - e->absTop() - 30) / e->rowHeight());
     const bool onRow = row >= 0 && row < static_cast<int>(e->items.size());
     call = onRow ? "select " + e->name + " " + std::to_string(row) : std::string();
     outcome = onRow ? door::SelectRow(game_, e->name, row) : door::Click(game_, "");
-  } else if (e && e->enabled && e->kind == ElementKind::ScrollBar && !Paused(game_)) {
+  } else if (e && e->enabled && e->kind == ElementKind::ScrollBar) {
     const int value = scrollValueAt(*e, t);
     call = "scroll " + e->name + " " + std::to_string(value);
     outcome = door::Scroll(game_, e->name, value);

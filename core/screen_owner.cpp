@@ -1,30 +1,38 @@
 #include "core/screen_owner.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/game.h"
 
 namespace tq {
 
 namespace {
 
-/// The panels that wait for the player over the map. The start screen needs no place here: no map
-/// is live while it is shown. The Statystyki screen is the typing coach's own element.
-bool HoldsMap(const Screen& s, const Element* e) {
-  for (const Element* panel :
-       {&s.Frame3, &s.Frame9, &s.Frame10, &s.Frame11, &s.Frame16, &s.Frame18, &s.Frame20, &s.Frame21, &s.Frame22})
-    if (e == panel) return true;
-  return e->name == "StatsScreen";
+/// The panels that wait for the player over the map, the Statystyki screen (the typing coach's
+/// own element) last; the start screen needs no place here, as no map is live while it is shown.
+std::array<const Element*, 10> PanelsOverMap(const Screen& s) {
+  return {&s.Frame3,  &s.Frame9,  &s.Frame10, &s.Frame11, &s.Frame16,
+          &s.Frame18, &s.Frame20, &s.Frame21, &s.Frame22, s.find("StatsScreen")};
 }
 
 }  // namespace
 
-Element* TopPanelOverMap(const Screen& s) {
-  const auto& all = s.all();
-  for (auto it = all.rbegin(); it != all.rend(); ++it)
-    if (HoldsMap(s, *it) && (*it)->shown()) return *it;
-  return nullptr;
+// Asked on every map key: ten panels are looked at, not the whole screen.
+bool PanelOverMap(const Screen& s) {
+  for (const Element* panel : PanelsOverMap(s))
+    if (panel != nullptr && panel->shown()) return true;
+  return false;
 }
 
-bool PanelOverMap(const Screen& s) { return TopPanelOverMap(s) != nullptr; }
+// Asked only when a step was refused: the uppermost is the one drawn last.
+Element* TopPanelOverMap(const Screen& s) {
+  const std::array<const Element*, 10> panels = PanelsOverMap(s);
+  const auto& all = s.all();
+  for (auto it = all.rbegin(); it != all.rend(); ++it)
+    if ((*it)->shown() && std::find(panels.begin(), panels.end(), *it) != panels.end()) return *it;
+  return nullptr;
+}
 
 Element* PanelHoldingHero(const Game& game) {
   if (!game.session.mapLoaded || game.state.inCombat || game.state.inDialogue) return nullptr;

@@ -78,21 +78,34 @@ void registerHandlers(Game& game) {
   game.timers.setHandler(TimerId::Timer10, CloseMenu);
   game.timers.setHandler(TimerId::Timer17, IntroStepTick);
   game.timers.setHandler(TimerId::Timer19, EndingScrollTick);
-
-  game.events.onClick("Command1", [](Game& g, int) { Command1_Click(g); });
-  game.events.onClick("Command2", [](Game& g, int) { Command2_Click(g); });
-  game.events.onClick("Command3", [](Game& g, int) { Command3_Click(g); });
+  // The buttons and menu entries whose click runs one routine of the game.
+  struct ClickRoutine {
+    const char* element;
+    void (*routine)(Game&);
+  };
+  static constexpr ClickRoutine kClicks[] = {
+      {"Command1", Command1_Click},
+      {"Command2", Command2_Click},
+      {"Command3", Command3_Click},
+      {"Label38", Label38_Click},
+      {"Label39", Label39_Click},
+      {"Label40", Label40_Click},
+      {"Label46", Label46_Click},
+      {"Label43", Label43_Click},
+      {"Label44", Label44_Click},
+      {"Command15", Command15_Click},
+      {"ApplySuggestion", ApplyDifficultySuggestion},
+      {"Command7", Command7_Click},
+      {"Command6", Command6_Click},
+      {"Command19", EndIntro},
+      {"Command18", Command18_Click},
+  };
+  for (const ClickRoutine& c : kClicks) ev.onClick(c.element, [routine = c.routine](Game& g, int) { routine(g); });
 
   ev.onMouseMove("Label37", [](Game& g, int) { Label37_MouseMove(g); });
   for (const char* held : {"Label38", "Label39", "Label40"}) ev.onMouseMove(held, [](Game& g, int) { HoldMenu(g); });
-  game.events.onClick("Label38", [](Game& g, int) { Label38_Click(g); });
-  game.events.onClick("Label39", [](Game& g, int) { Label39_Click(g); });
-  game.events.onClick("Label40", [](Game& g, int) { Label40_Click(g); });
-  game.events.onClick("Label46", [](Game& g, int) { Label46_Click(g); });
-  game.events.onClick("Label43", [](Game& g, int) { Label43_Click(g); });
-  game.events.onClick("Label44", [](Game& g, int) { Label44_Click(g); });
   // The indicator's ring around a caption is part of its switch.
-  game.events.onClick("Shape4", [](Game& g, int i) { i == 0 ? Label43_Click(g) : Label44_Click(g); });
+  ev.onClick("Shape4", [](Game& g, int i) { i == 0 ? Label43_Click(g) : Label44_Click(g); });
   // The wheel over a switch, its ring or its bar sets the loudness beside it.
   auto volume = [&ev](const std::string& base, int fixed) {
     ev.onWheel(base, [fixed](Game& g, int i, int notches) {
@@ -103,16 +116,8 @@ void registerHandlers(Game& game) {
   volume("Label44", 1);
   for (const char* arrayed : {"Shape4", "VolumeTrack", "Volume"}) volume(arrayed, -1);
 
-  game.events.onClick("Option2", Option2_Click);
+  ev.onClick("Option2", Option2_Click);
   ev.onChange("HScroll1", [](Game& g, int) { HScroll1_Change(g); });
-  game.events.onClick("Command15", [](Game& g, int) { Command15_Click(g); });
-  game.events.onClick("ApplySuggestion", [](Game& g, int) { ApplyDifficultySuggestion(g); });
-
-  game.events.onClick("Command7", [](Game& g, int) { Command7_Click(g); });
-  game.events.onClick("Command6", [](Game& g, int) { Command6_Click(g); });
-
-  game.events.onClick("Command19", [](Game& g, int) { EndIntro(g); });
-  game.events.onClick("Command18", [](Game& g, int) { Command18_Click(g); });
 }
 
 }  // namespace

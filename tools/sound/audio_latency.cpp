@@ -45,13 +45,13 @@ double Ms(Clock::time_point t) { return std::chrono::duration<double, std::milli
 class Monitor {
  public:
   bool open(const std::string& source) {
-    pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
+    pa_sample_spec format{PA_SAMPLE_S16LE, kRate, 1};
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<uint32_t>(-1);
     attr.fragsize = static_cast<uint32_t>(kBlock * 2);
     int error = 0;
-    pa_ = pa_simple_new(nullptr, "tapquest-latency", PA_STREAM_RECORD, source.c_str(), "monitor", &spec, nullptr, &attr,
-                        &error);
+    pa_ = pa_simple_new(nullptr, "tapquest-latency", PA_STREAM_RECORD, source.c_str(), "monitor", &format, nullptr,
+                        &attr, &error);
     if (!pa_) std::fprintf(stderr, "cannot record %s: %s\n", source.c_str(), pa_strerror(error));
     return pa_ != nullptr;
   }
