@@ -112,7 +112,10 @@ std::string TrainingLesson(const TextCatalogue& texts, const FightRecord& fight,
       part += SlipCount(texts, row->tally.slips);
       if (row->tally.timed > 0) part += ", " + std::to_string(std::lround(row->tally.meanMs())) + " ms";
     }
-    line += (line.empty() ? "" : " · ") + part;
+    // An entry never breaks across lines, only between entries.
+    std::string whole;
+    for (char b : part) whole += b == ' ' ? std::string("\u00A0") : std::string(1, b);
+    line += (line.empty() ? "" : " · ") + whole;
   }
   return line;
 }

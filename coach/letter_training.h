@@ -62,7 +62,8 @@ char DrawTrainedLetter(const TrainingDraw& draw, double r);
 std::string TrainingLine(const TextCatalogue& texts, const std::string& trained);
 /// "2 pomyłki": a count of slips with its Polish plural form.
 std::string SlipCount(const TextCatalogue& texts, int64_t n);
-/// How the trained letters went in `fight`: "Q: 2 pomyłki, 410 ms · Z: 0 pomyłek, 380 ms".
+/// How the trained letters went in `fight`: "Q: 2 pomyłki, 410 ms · Z: 0 pomyłek, 380 ms", each entry
+/// held together by no-break spaces so a line breaks only between entries.
 std::string TrainingLesson(const TextCatalogue& texts, const FightRecord& fight, const std::string& trained);
 
 }  // namespace tq
