@@ -22,6 +22,7 @@
 #ifdef TQ_HAVE_AUDIO
 #include "audio/audio_engine.h"
 #endif
+#include "bot/fight_simulator.h"
 #include "coach/coach.h"
 #include "core/logging_media.h"
 #include "core/startup.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
   silent.setClock([&game] { return game.timers.now(); });
   tq::StartUp(game, seed);
   tq::OpenHistory(game);
+  game.simulator = std::make_shared<tq::BotFightSimulator>(game.files);
 
   std::string prelude;
   if (!scriptPath.empty()) {

@@ -1,11 +1,14 @@
 // What the typing coach costs: a key recorded on the fight's key path, a fight written to the
-// history, and the Statystyki screen opened over a long history.
+// history, the Statystyki screen opened over a long history, and the suggested difficulty worked
+// out by playing the chapter's fights.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "bot/fight_simulator.h"
 #include "coach/coach.h"
+#include "presentation/difficulty.h"
 #include "presentation/stats_screen.h"
 #include "tests/support/test_game.h"
 
@@ -93,6 +96,24 @@ void BM_StatsScreenOpenOverTenThousandFights(benchmark::State& state) {
   fs::remove_all(dir);
 }
 BENCHMARK(BM_StatsScreenOpenOverTenThousandFights)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The difficulty panel opened at the start of chapter 1 after ten fights at state.range(0) words a
+// minute, 97% right: the three fights of the chapter simulated afresh (nothing remembered) each time.
+void BM_DifficultyPanelPlansTheChapter(benchmark::State& state) {
+  TestGame t;
+  Game& g = t.game;
+  g.simulator = std::make_shared<BotFightSimulator>(g.files);
+  FightRecord f = typicalFight(1);
+  f.wpm = static_cast<double>(state.range(0));
+  f.accuracy = 97;
+  for (int i = 0; i < kSuggestionFights; ++i) CoachOf(g).model.add(f);
+  for (auto _ : state) {
+    CoachOf(g).plan.reset();
+    OpenDifficultyPanel(g);
+  }
+  if (!PlayerSuggestion(g)) state.SkipWithError("no suggestion");
+}
+BENCHMARK(BM_DifficultyPanelPlansTheChapter)->Arg(30)->Arg(45)->Arg(90)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

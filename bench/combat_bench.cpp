@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "coach/coach.h"
 #include "combat/enemies/attack_cycle.h"
 #include "combat/enemies/fight_setup.h"
 #include "combat/player/combat_actions.h"
@@ -52,6 +53,15 @@ static void BM_ResetCombinations(benchmark::State& state) {
   for (auto _ : state) ResetCombinations(b.game);
 }
 BENCHMARK(BM_ResetCombinations);
+
+// The same with letter training on for three letters: every plain letter from the weighted draw.
+static void BM_ResetCombinationsTraining(benchmark::State& state) {
+  BenchFight b;
+  CoachOf(b.game).training = {true, "QZX"};
+  BeginFightTraining(b.game);
+  for (auto _ : state) ResetCombinations(b.game);
+}
+BENCHMARK(BM_ResetCombinationsTraining);
 
 // A right key: the first extra letter of the selected attack. A wrong key afterwards (untimed)
 // steps back, so every iteration types the same letter from the same state.

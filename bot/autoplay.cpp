@@ -76,6 +76,7 @@ void Autoplay::noteChapter() {
   ChapterReport c;
   c.chapter = chapter;
   report_.chapters.push_back(c);
+  if (cfg_.trustCoach) adviceDue_ = saveDue_ = true;
   chapterSeen_ = chapter;
   chapterStart_ = now();
 }
@@ -120,6 +121,10 @@ bool Autoplay::step() {
   if (!report_.stoppedBecause.empty()) return false;
   if (door::Resume(game_) == InputOutcome::Done) return true;
   if (handlePanels()) return true;
+  if ((adviceDue_ || saveDue_) && !s.Frame7.shown() && !game_.state.inDialogue) {
+    takeCoachsAdvice();
+    return true;
+  }
   if (s.Frame7.shown()) {
     if (!wasInFight_) noteFightStart();
     wasInFight_ = true;
@@ -160,6 +165,8 @@ bool Autoplay::handlePanels() {
     }
     wait(1500);
     if (!report_.chapters.empty()) ++report_.chapters.back().retries;
+    // Lost twice: back to the chapter's start, on the coach's setting for the pace shown since.
+    if (cfg_.trustCoach && saved_ && retriesHere_ % 2 == 0 && loadChapterSave()) return true;
     click("Command13");
     return true;
   }
@@ -216,6 +223,43 @@ void Autoplay::noteFightStart() {
   f.cell = st.encounterCell;
   f.spellUsable = st.spellUsable;
   report_.fights.push_back(f);
+}
+
+void Autoplay::takeCoachsAdvice() {
+  Screen& s = game_.screen;
+  if (saveDue_) {
+    saveDue_ = false;
+    door::PointerMove(game_, "Label37");
+    click("Label38");
+    if (s.Frame10.shown()) {
+      door::SelectRow(game_, "List1", 0);
+      click("Command8");
+      // A save that failed says so in a notice; an earlier chapter's save is no start to go back to.
+      const Element* notice = s.find("Notice");
+      saved_ = !(notice && notice->shown());
+    }
+    return;
+  }
+  adviceDue_ = false;
+  door::PointerMove(game_, "Label37");
+  click("Label46");
+  if (!s.Frame16.shown()) return;
+  if (const Element* apply = s.find("ApplySuggestion"); apply && apply->enabled) click("ApplySuggestion");
+  click("Command15");
+}
+
+bool Autoplay::loadChapterSave() {
+  Screen& s = game_.screen;
+  click("Command12");
+  if (!s.Frame11.shown()) return false;
+  door::SelectRow(game_, "List2", 0);
+  click("Command9");
+  if (s.Frame11.shown()) {
+    click("Command10");  // the save would not load: back to the death panel
+    return false;
+  }
+  adviceDue_ = true;
+  return true;
 }
 
 void Autoplay::createHero() {

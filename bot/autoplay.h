@@ -23,6 +23,7 @@ struct BotConfig {
   uint64_t seed = 1;                        ///< the player's own randomness (mistakes), apart from the game's
   int64_t timeLimitMs = 6LL * 3600 * 1000;  ///< virtual time after which the bot gives up
   int maxRetriesPerFight = 60;              ///< lost fights of one encounter before giving up
+  bool trustCoach = false;                  ///< saves as each chapter begins and takes the suggested difficulty
   std::function<void()> afterInput;         ///< called after every key, click and drag (soak checks)
 };
 
@@ -113,6 +114,13 @@ class Autoplay {
   int retriesHere_ = 0;
   bool wasInFight_ = false;
   void noteFightStart();
+  // A player who trusts the coach: a save at each chapter's start, the suggestion taken then and
+  // after loading that save when a fight is lost twice.
+  void takeCoachsAdvice();
+  bool loadChapterSave();
+  bool adviceDue_ = false;            ///< the suggestion is to be taken at the next free moment on the map
+  bool saveDue_ = false;              ///< the chapter's save is to be made then
+  bool saved_ = false;                ///< the chapter's save exists
   std::map<int, int> talkedAtLevel_;  ///< character cell -> level when last talked to
   std::set<int> formerPeople_;        ///< cells where the bot has talked to someone
   std::map<int, int64_t> lastBarWidth_;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "coach/reference_fights.h"
 #include "core/game.h"
 #include "core/notice.h"
 #include "core/typing_stats.h"
@@ -62,6 +63,7 @@ void UseHistory(Game& game) {
       c.failureShown = true;
       break;
   }
+  if (c.history.isOpen()) c.training = c.history.loadTraining();
   ReloadCoachModel(game);
 }
 
@@ -107,8 +109,16 @@ void FinishFight(Game& game, FightOutcome outcome) {
     c.model.add(r);
   }
 
-  ShowFightTyping(game, FightLesson(game.texts, r));
+  // With training on, what the fight taught is how the trained letters went; five of them take
+  // more than the panels' two small lines, so the panels grow to show them.
+  if (c.fightTrained.empty())
+    ShowFightTyping(game, FightLesson(game.texts, r));
+  else
+    ShowFightTyping(game, TrainingLesson(game.texts, r, c.fightTrained), true);
   c.fight.clear();
+  // The pace has moved: the suggestion is worked out now, between fights, so that the difficulty
+  // panel opens at once.
+  PlayerSuggestion(game);
 }
 
 std::string FightLesson(const TextCatalogue& texts, const FightRecord& fight) {
@@ -123,8 +133,50 @@ std::string FightLesson(const TextCatalogue& texts, const FightRecord& fight) {
   return line;
 }
 
-std::optional<DifficultyChoice> PlayerSuggestion(const Game& game) {
-  return SuggestedDifficulty(CoachOf(game).model, game.state.abilities[5]);
+void SetLetterTraining(Game& game, const LetterTraining& training) {
+  UseHistory(game);
+  Coach& c = CoachOf(game);
+  c.training = training;
+  // A training that cannot be stored still holds for this session.
+  if (c.history.isOpen()) c.history.saveTraining(training);
+}
+
+std::string CurrentTrainedLetters(Game& game) {
+  UseHistory(game);
+  const Coach& c = CoachOf(game);
+  return TrainedLetters(c.training, c.model);
+}
+
+std::string BeginFightTraining(Game& game) {
+  const std::string trained = CurrentTrainedLetters(game);
+  Coach& c = CoachOf(game);
+  c.fightTrained = trained;
+  c.draw = MakeTrainingDraw(trained);
+  return trained;
+}
+
+const TrainingDraw* FightTrainingDraw(const Game& game) {
+  const Coach* c = game.coach.get();
+  return c && c->draw.active ? &c->draw : nullptr;
+}
+
+std::optional<Suggestion> PlayerSuggestion(const Game& game) {
+  Coach& c = CoachOf(game);
+  const std::optional<Pace> pace = PlayerPace(c.model);
+  if (!pace) return std::nullopt;
+  if (game.simulator) {
+    if (!c.referenceFights)
+      c.referenceFights = LoadReferenceFights(game.files.dataSubdir("coach") / kReferenceFightsFile);
+    const std::vector<SimulatedFight> ahead = FightsAhead(game, *c.referenceFights);
+    if (!ahead.empty()) {
+      std::vector<std::pair<int, int>> at;
+      for (const SimulatedFight& f : ahead) at.emplace_back(f.chapter, f.cell);
+      if (!c.plan || c.plan->pace.wpm != pace->wpm || c.plan->pace.accuracy != pace->accuracy || c.plan->at != at)
+        c.plan = PlanMemo{*pace, at, PlanDifficulty(*game.simulator, ahead, *pace)};
+      return Suggestion{c.plan->plan.choice, *pace, c.plan->plan.wins};
+    }
+  }
+  return Suggestion{*SuggestedDifficulty(c.model, game.state.abilities[5]), *pace, true};
 }
 
 }  // namespace tq

@@ -7,12 +7,28 @@
 #include "coach/fight_keys.h"
 #include "coach/fight_record.h"
 #include "coach/history.h"
+#include "coach/letter_training.h"
 #include "coach/suggested_difficulty.h"
+#include "core/fight_simulator.h"
 
 namespace tq {
 
 struct Game;
 class TextCatalogue;
+
+/// The coach's proposal for the difficulty panel and `stats`, with what it rests on.
+struct Suggestion {
+  DifficultyChoice choice;  ///< what the panel proposes
+  Pace pace;                ///< the player's pace it was made for
+  bool wins = true;         ///< false when no setting wins the fights ahead: the easiest is proposed
+};
+
+/// A plan kept until the pace or the fights ahead change: simulating is too slow to repeat.
+struct PlanMemo {
+  Pace pace;                            ///< the pace it was made for
+  std::vector<std::pair<int, int>> at;  ///< (chapter, cell) of the fights it was made for
+  PlannedDifficulty plan;               ///< what the simulation found
+};
 
 /// The typing coach of one game: the record of the fight being fought, the player's history
 /// and the model of it that the screens read.
@@ -23,6 +39,11 @@ struct Coach {
   bool historyTried = false;   ///< it was opened (or found unusable) this session
   CoachModel model;            ///< everything stored, plus this session's fights when there is no database
   bool failureShown = false;   ///< the "could not store" notice was shown this session
+  std::optional<std::vector<SimulatedFight>> referenceFights;  ///< the reference heroes, read at first need
+  std::optional<PlanMemo> plan;                                ///< the last simulated suggestion
+  LetterTraining training;                                     ///< the player's letter training, kept in the history
+  std::string fightTrained;  ///< the letters trained in the fight in progress; empty: none
+  TrainingDraw draw;         ///< the plain letter draw for `fightTrained`
 };
 
 /// The game's coach, made at the first call.
@@ -50,7 +71,20 @@ void FinishFight(Game& game, FightOutcome outcome);
 std::string FightLesson(const TextCatalogue& texts, const FightRecord& fight);
 /// `text` with every `key` ("{letter}") replaced by `value`.
 std::string FillIn(std::string text, const std::string& key, const std::string& value);
-/// The suggestion for the player's pace, from the model; nullopt before enough fights.
-std::optional<DifficultyChoice> PlayerSuggestion(const Game& game);
+/// Sets the player's letter training and stores it in the history (in memory only when there is
+/// none); a fight in progress keeps the letters it began with.
+void SetLetterTraining(Game& game, const LetterTraining& training);
+/// The letters the player's training would train now (see TrainedLetters); reads the history
+/// first if it was not read yet.
+std::string CurrentTrainedLetters(Game& game);
+/// A fight begins (or is fought again): fixes the letters it trains and the draw that favours
+/// them. Returns those letters; empty with the training off.
+std::string BeginFightTraining(Game& game);
+/// The plain letter draw of the fight in progress, or nullptr when it trains no letters.
+const TrainingDraw* FightTrainingDraw(const Game& game);
+/// The suggestion for the player's pace, nullopt before enough fights: the hardest setting at
+/// which the reference hero wins the fights ahead when the game has a fight simulator (worked out
+/// again only when the pace or the fights ahead changed), else the coach's formula.
+std::optional<Suggestion> PlayerSuggestion(const Game& game);
 
 }  // namespace tq

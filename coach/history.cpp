@@ -61,6 +61,16 @@ CREATE TABLE slip_totals (
 PRAGMA user_version = 1;
 )sql";
 
+// The player's letter training: one row, added beside version 1's tables. A table of its own
+// leaves the version alone, so a game that does not know it still opens the file.
+constexpr const char* kTrainingTable = R"sql(
+CREATE TABLE IF NOT EXISTS letter_training (
+  id INTEGER PRIMARY KEY CHECK (id = 1),
+  enabled INTEGER NOT NULL,
+  letters TEXT NOT NULL
+);
+)sql";
+
 // Statements are reset and cleared by this guard whatever way a write leaves them.
 struct Reset {
   SqliteStatement& s;
@@ -182,7 +192,8 @@ bool History::openFile(bool mayCreate) {
     SqliteStatement mode(db_, "PRAGMA journal_mode = WAL");
     ok = mode.prepared() && mode.stepRow() && mode.columnString(0) == "wal";
   }
-  ok = ok && exec("PRAGMA synchronous = NORMAL") && exec("PRAGMA foreign_keys = ON") && prepareStatements();
+  ok = ok && exec("PRAGMA synchronous = NORMAL") && exec("PRAGMA foreign_keys = ON") && exec(kTrainingTable) &&
+       prepareStatements();
   if (!ok) close();
   return ok;
 }
@@ -381,6 +392,28 @@ bool History::fight(int64_t id, FightRecord& out) {
     }
   }
   return true;
+}
+
+LetterTraining History::loadTraining() {
+  LetterTraining t;
+  if (!db_) return t;
+  SqliteStatement s(db_, "SELECT enabled, letters FROM letter_training WHERE id = 1");
+  if (!s.prepared() || !s.stepRow()) return t;
+  t.on = s.columnInt(0) != 0;
+  for (char c : s.columnString(1))
+    if (t.marked.find(c) == std::string::npos) ToggleMarkedLetter(t, c);
+  return t;
+}
+
+bool History::saveTraining(const LetterTraining& training) {
+  if (!db_) return false;
+  SqliteStatement s(db_,
+                    "INSERT INTO letter_training VALUES (1, ?, ?) ON CONFLICT (id) DO UPDATE SET "
+                    "enabled = excluded.enabled, letters = excluded.letters");
+  if (!s.prepared()) return false;
+  s.bindInt(1, training.on ? 1 : 0);
+  s.bindText(2, training.marked);
+  return s.stepDone();
 }
 
 }  // namespace tq

@@ -6,6 +6,7 @@
 
 #include "coach/coach_model.h"
 #include "coach/fight_record.h"
+#include "coach/letter_training.h"
 #include "coach/sqlite_statement.h"
 
 struct sqlite3;
@@ -57,6 +58,11 @@ class History {
   bool forEachFight(const std::function<void(const FightRecord&)>& each);
   /// The fight with row `id`, with its letters and slips; false if there is none.
   bool fight(int64_t id, FightRecord& out);
+  /// The player's letter training as stored; off with no letters when none is, or the history is
+  /// not open. Stored letters that are not trainable are left out.
+  LetterTraining loadTraining();
+  /// Stores the player's letter training; false when it could not be.
+  bool saveTraining(const LetterTraining& training);
 
  private:
   bool openFile(bool mayCreate);

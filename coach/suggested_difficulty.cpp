@@ -53,6 +53,19 @@ std::vector<DifficultyChoice> panelChoices() {
   return all;
 }
 
+// The proposal for the closest fit `c`: a named preset a few points easier is a friendlier
+// proposal than "Własny: 101%".
+DifficultyChoice friendlier(const std::vector<DifficultyChoice>& choices, const DifficultyChoice& c) {
+  for (const DifficultyChoice& preset : choices)
+    if (preset.option != 3 && preset.factor >= c.factor && preset.factor <= c.factor + kPresetPull) return preset;
+  return c;
+}
+
+const std::vector<DifficultyChoice>& allChoices() {
+  static const std::vector<DifficultyChoice> choices = panelChoices();
+  return choices;
+}
+
 }  // namespace
 
 double AverageBlockMs(double wpm, double accuracy, bool reflex) {
@@ -75,16 +88,56 @@ double AverageBlowMs(int factor, double enemySpeed) {
 }
 
 DifficultyChoice SuggestDifficulty(double wpm, double accuracy, double enemySpeed, double enemies, bool reflex) {
-  static const std::vector<DifficultyChoice> choices = panelChoices();
+  const std::vector<DifficultyChoice>& choices = allChoices();
   const double block = 2 * std::max(1.0, enemies) * AverageBlockMs(wpm, accuracy, reflex);
-  for (const DifficultyChoice& c : choices) {
-    if (AverageBlowMs(c.factor, enemySpeed) < block) continue;
-    // A named preset a few points easier is a friendlier proposal than "Własny: 101%".
-    for (const DifficultyChoice& preset : choices)
-      if (preset.option != 3 && preset.factor >= c.factor && preset.factor <= c.factor + kPresetPull) return preset;
-    return c;
-  }
+  for (const DifficultyChoice& c : choices)
+    if (AverageBlowMs(c.factor, enemySpeed) >= block) return friendlier(choices, c);
   return choices.back();
+}
+
+std::optional<Pace> PlayerPace(const CoachModel& model) {
+  std::vector<double> wpm, accuracy;
+  for (auto it = model.recent.rbegin(); it != model.recent.rend() && wpm.size() < kSuggestionFights; ++it) {
+    if (it->wpm <= 0) continue;  // a fight of one key or none says nothing of speed
+    wpm.push_back(it->wpm);
+    accuracy.push_back(it->accuracy / 100.0);
+  }
+  if (wpm.size() < kSuggestionFights) return std::nullopt;
+  return Pace{median(wpm), median(accuracy)};
+}
+
+PlannedDifficulty PlanDifficulty(FightSimulator& simulator, const std::vector<SimulatedFight>& fights, Pace pace) {
+  const std::vector<DifficultyChoice>& choices = allChoices();  // hardest first
+  const int easiest = static_cast<int>(choices.size()) - 1;
+  const double wpm = pace.wpm * kPlanPaceMargin;
+  auto wins = [&](const SimulatedFight& f, int choice) {
+    int won = 0, lost = 0;
+    for (uint64_t seed : kPlanSeeds) {
+      (simulator.wins(f, choices[choice].factor, wpm, pace.accuracy, seed) ? won : lost) += 1;
+      if (won >= 2 || lost >= 2) break;  // the third seed cannot change the verdict
+    }
+    return won >= 2;
+  };
+  // The later fights of a chapter are the harder ones: bisecting on them first leaves the others
+  // a single check each at the setting found.
+  int found = 0;
+  bool first = true;
+  for (auto f = fights.rbegin(); f != fights.rend(); ++f) {
+    if (!first && wins(*f, found)) continue;
+    int lo = first ? 0 : found + 1, hi = easiest;
+    first = false;
+    if (!wins(*f, hi)) return {choices.back(), false};
+    while (lo < hi) {
+      const int mid = (lo + hi) / 2;
+      if (wins(*f, mid))
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    found = lo;
+  }
+  if (first) return {choices.back(), true};  // no fight ahead: nothing to plan for
+  return {friendlier(choices, choices[found]), true};
 }
 
 std::optional<DifficultyChoice> SuggestedDifficulty(const CoachModel& model, bool reflex) {

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
+
+#include "core/fight_simulator.h"
 
 namespace tq {
 
@@ -30,6 +33,33 @@ double AverageBlowMs(int factor, double enemySpeed);
 /// attacks. A preset at most ten points easier is proposed in place of a "Własny:" value. The
 /// easiest setting when even that is too fast.
 DifficultyChoice SuggestDifficulty(double wpm, double accuracy, double enemySpeed, double enemies, bool reflex);
+
+/// The player's pace: what the suggestion rests on.
+struct Pace {
+  double wpm = 0;       ///< median words a minute of the last kSuggestionFights fights
+  double accuracy = 0;  ///< median share of right keys (0..1) of the same fights
+};
+
+/// The player's pace from the last kSuggestionFights fights with a speed; nullopt while there are
+/// fewer.
+std::optional<Pace> PlayerPace(const CoachModel& model);
+
+/// How much slower than the player's pace the simulated typist types: a margin for a bad day.
+constexpr double kPlanPaceMargin = 0.9;
+/// The seeds each simulated fight is played with; the hero must win at least two.
+constexpr uint64_t kPlanSeeds[] = {11, 22, 33};
+
+/// A suggestion from fights played ahead of time.
+struct PlannedDifficulty {
+  DifficultyChoice choice;  ///< what the panel proposes
+  bool wins = true;         ///< false: the hero loses even at the easiest setting, which is proposed
+};
+
+/// The hardest setting the panel can make at which the hero of each of `fights` wins it in at
+/// least two of the kPlanSeeds, typed kPlanPaceMargin slower than `pace`; a preset at most ten
+/// points easier is proposed in place of a "Własny:" value. The search assumes an easier setting
+/// never loses a fight a harder one wins.
+PlannedDifficulty PlanDifficulty(FightSimulator& simulator, const std::vector<SimulatedFight>& fights, Pace pace);
 
 /// The suggestion for the player: medians of the last kSuggestionFights fights with a speed;
 /// nullopt while there are fewer.

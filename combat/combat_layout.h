@@ -79,6 +79,8 @@ inline constexpr ElementStyle kCombatScreenLayout[] = {
     {.element = "Image9", .left = -1000, .top = 0, .width = 960, .height = 960, .visible = true},
     {.element = "Image14(0)", .left = 240, .top = 3600, .width = 375, .height = 255, .visible = false},
     {.element = "Image14(1)", .left = 1800, .top = 3960, .width = 375, .height = 255, .visible = false},
+    // The letters being trained, above the health bars; shown only while the fight trains some.
+    {.element = "TrainingLine", .left = 120, .top = 15, .width = 4770, .height = 210, .caption = "", .fontSize = 7, .bold = true, .align = Align::Center, .fore = Rgb{16, 40, 16}, .transparent = true, .visible = false},
 };
 // clang-format on
 

@@ -15,6 +15,7 @@
 namespace tq {
 
 struct Coach;
+class FightSimulator;
 
 /// The one context every handler works on. No globals: tests build as many games as they like.
 struct Game {
@@ -34,6 +35,8 @@ struct Game {
   Events events;        ///< the elements' handlers: click, mouse move, change, drop, wheel
   /// The typing coach (coach/coach.h), made at its first use by `CoachOf`.
   mutable std::shared_ptr<Coach> coach;
+  /// Plays fights for the suggested difficulty; set by the shell (core/fight_simulator.h), none in core tests.
+  std::shared_ptr<FightSimulator> simulator;
 
   /// Shorthands for the generator and the design's arithmetic.
   double Rnd() { return rnd.Rnd(); }

@@ -1,13 +1,18 @@
 #include "core/typing_stats.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "core/game.h"
+#include "core/text_layout.h"
 
 namespace tq {
 
 namespace {
+
+// The summary's room at the foot of each panel: two small lines.
+constexpr int kTypingHeight = 480;
 
 // A decimal number the Polish way: "3,2".
 std::string decimal(double v) {
@@ -42,18 +47,28 @@ std::string TypingSummary(const FightTyping& t) {
          " sł./min), celność: " + std::to_string(accuracy) + "%";
 }
 
-void ShowFightTyping(Game& game, const std::string& lesson) {
+void ShowFightTyping(Game& game, const std::string& lesson, bool growToFit) {
   const std::string line = TypingSummary(game.session.typing) + (lesson.empty() ? "" : "\n" + lesson);
-  for (const char* name : {"TypingStats8", "TypingStats15"})
-    if (Element* e = game.screen.find(name)) e->caption = line;
+  Screen& s = game.screen;
+  for (auto [name, panel] : {std::pair{"TypingStats8", &s.Frame8}, std::pair{"TypingStats15", &s.Frame15}}) {
+    Element* e = s.find(name);
+    if (!e) continue;
+    e->caption = line;
+    // The panel grows downwards with its last line, and is back to its usual size for a fight
+    // whose text fits.
+    const int height =
+        growToFit ? std::max(kTypingHeight, WrappedTextHeight(line, e->width, e->fontSize, e->bold)) : kTypingHeight;
+    panel->height += height - e->height;
+    e->height = height;
+  }
   game.session.typing = FightTyping{};
 }
 
 void InstallTypingStats(Game& game) {
   Screen& s = game.screen;
   // Room for two more small lines at the foot of each panel: the speed, and what the fight taught.
-  s.Frame8.height += 480;
-  s.Frame15.height += 480;
+  s.Frame8.height += kTypingHeight;
+  s.Frame15.height += kTypingHeight;
   struct Place {
     const char* name;
     Element* panel;
@@ -61,7 +76,7 @@ void InstallTypingStats(Game& game) {
   } places[] = {{"TypingStats8", &s.Frame8, {96, 62, 34}}, {"TypingStats15", &s.Frame15, {230, 190, 170}}};
   for (const Place& p : places) {
     Element& e = s.addExtra(p.name, p.panel, ElementKind::Label);
-    e.move(120, p.panel->height - 570, p.panel->width - 240, 480);
+    e.move(120, p.panel->height - 570, p.panel->width - 240, kTypingHeight);
     e.wordWrap = true;
     e.back = p.panel->back;
     e.fore = p.fore;

@@ -20,8 +20,10 @@ void NoteFightKey(Game& game, bool right);
 /// The line shown after a fight: "Tempo: 3,2 znaku/s (38 sł./min), celność: 94%".
 std::string TypingSummary(const FightTyping& t);
 /// Writes the summary, and below it the fight's `lesson` if there is one, under the victory and
-/// death panels' own lines, and starts a fresh count.
-void ShowFightTyping(Game& game, const std::string& lesson = {});
+/// death panels' own lines, and starts a fresh count. With `growToFit` a text longer than the two
+/// lines' room makes the line and its panel taller to show all of it; otherwise both keep their
+/// usual height.
+void ShowFightTyping(Game& game, const std::string& lesson = {}, bool growToFit = false);
 /// Adds the two summary lines to the victory and death panels (start-up).
 void InstallTypingStats(Game& game);
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "bot/fight_simulator.h"
 #include "coach/coach.h"
 #include "core/startup.h"
 #include "headless/command_args.h"
@@ -70,6 +71,7 @@ int RunHeadless(const CommandLine& options) {
   media.setClock([&game] { return game.timers.now(); });
   StartUp(game, options.seed ? *options.seed : ClockSeed());
   OpenHistory(game);
+  game.simulator = std::make_shared<BotFightSimulator>(game.files);
   Runner runner(game, media, std::cout);
   if (options.script.empty()) return runner.run(std::cin, std::cerr);
   std::ifstream in(options.script);

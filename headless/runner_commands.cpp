@@ -183,11 +183,18 @@ const char* const kPositiveMinutes = "autoplay takes a positive number of minute
 
 void runAutoplay(RunnerContext& c, CommandArgs& a) {
   BotConfig cfg = botPace("autoplay", a);
-  if (!a.empty()) {
+  // The last word "coach": a player who trusts the coach's suggested difficulty.
+  std::string rest = a.rest();
+  if (rest == "coach" || (rest.size() > 6 && rest.ends_with(" coach"))) {
+    cfg.trustCoach = true;
+    rest.resize(rest.size() - 5);
+  }
+  CommandArgs minutesArg(rest);
+  if (!minutesArg.empty()) {
     // Any number above 0: the least is the smallest a double holds.
     const double minutes =
-        a.last().decimal<double>(std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
-                                 kPositiveMinutes, kPositiveMinutes);
+        minutesArg.last().decimal<double>(std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+                                          kPositiveMinutes, kPositiveMinutes);
     cfg.timeLimitMs = static_cast<int64_t>(minutes * 60000);
   }
   Autoplay bot(c.game, cfg);
@@ -207,6 +214,22 @@ void runStats(RunnerContext& c, CommandArgs& a) {
   if (!a.empty()) throw RunnerError("stats takes no argument");
   UseHistory(c.game);
   c.out << StatsJson(c.game) << std::endl;
+}
+
+// The player's letter training, as the Statystyki screen sets it: the switch, or the letters to
+// mark (which turns it on).
+void runTraining(RunnerContext& c, CommandArgs& a) {
+  const std::string arg = a.rest();
+  UseHistory(c.game);
+  LetterTraining training = CoachOf(c.game).training;
+  if (arg == "on" || arg == "off") {
+    training.on = arg == "on";
+  } else if (ValidTrainingLetters(arg)) {
+    training = {true, arg};
+  } else {
+    throw RunnerError("training takes on, off or 1..5 different capital letters without V: '" + arg + "'");
+  }
+  SetLetterTraining(c.game, training);
 }
 
 // The player's pause, as the Pause key or leaving the window; words after it are not read.
@@ -230,9 +253,10 @@ constexpr RunnerCommand kCommands[] = {
     {"fog", "I True|False", runFog},
     {"dump", "[NAME]", runDump},
     {"media", "", runMedia},
-    {"autoplay", "WPM ACCURACY [MINUTES]", runAutoplay},
+    {"autoplay", "WPM ACCURACY [MINUTES] [coach]", runAutoplay},
     {"autofight", "WPM ACCURACY", runAutofight},
     {"stats", "", runStats},
+    {"training", "on|off|LETTERS", runTraining},
     {"pause", "", runPause},
     {"resume", "", runResume},
 };

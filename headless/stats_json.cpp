@@ -32,16 +32,21 @@ std::string StatsJson(const Game& game) {
   json recent = json::array();
   for (const FightPoint& p : m.recent)
     recent.push_back({{"wpm", std::round(p.wpm * 10) / 10}, {"accuracy", std::round(p.accuracy * 10) / 10}});
-  json suggestion = nullptr;
-  if (auto s = PlayerSuggestion(game)) suggestion = s->factor;
+  json suggestion = nullptr, pace = nullptr;
+  if (auto s = PlayerSuggestion(game)) {
+    suggestion = s->choice.factor;
+    pace = {{"wpm", std::round(s->pace.wpm * 10) / 10}, {"accuracy", std::round(s->pace.accuracy * 1000) / 10}};
+  }
   json j = {{"fights", m.fights},
             {"keys", m.keys},
             {"letters", std::move(letters)},
             {"slips", std::move(slips)},
             {"suggestedDifficulty", std::move(suggestion)},
+            {"pace", std::move(pace)},
             {"recent", std::move(recent)},
             {"typedMs", m.typedMs},
-            {"bestWpm", std::round(m.bestWpm * 10) / 10}};
+            {"bestWpm", std::round(m.bestWpm * 10) / 10},
+            {"training", {{"on", CoachOf(game).training.on}, {"letters", TrainedLetters(CoachOf(game).training, m)}}}};
   return j.dump();
 }
 

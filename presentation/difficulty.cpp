@@ -63,30 +63,36 @@ void ShowDifficultySuggestion(Game& game) {
   Element* apply = game.screen.find("ApplySuggestion");
   if (!line || !apply) return;
   UseHistory(game);
-  const auto suggestion = PlayerSuggestion(game);
+  const std::optional<Suggestion> suggestion = PlayerSuggestion(game);
   apply->enabled = suggestion.has_value();
-  std::string text;
   if (!suggestion) {
     int counted = 0;
     for (const FightPoint& p : CoachOf(game).model.recent) counted += p.wpm > 0 ? 1 : 0;
-    text =
+    line->caption =
+        game.texts.get("coach.suggestion") + " " +
         FillIn(game.texts.get("coach.suggestion.later"), "{n}", std::to_string(std::min(counted, kSuggestionFights)));
-  } else if (suggestion->option == kCustomOption) {
-    text = FillIn(game.texts.get("coach.suggestion.custom"), "{percent}", std::to_string(suggestion->percent));
-
-  } else {
-    text = game.screen.Option2[suggestion->option].caption + " (" + std::to_string(suggestion->percent) + "%)";
+    return;
   }
-  line->caption = game.texts.get("coach.suggestion") + " " + text;
+  const DifficultyChoice& choice = suggestion->choice;
+  std::string text =
+      choice.option == kCustomOption
+          ? FillIn(game.texts.get("coach.suggestion.custom"), "{percent}", std::to_string(choice.percent))
+          : game.screen.Option2[choice.option].caption + " (" + std::to_string(choice.percent) + "%)";
+  if (!suggestion->wins) text += " " + game.texts.get("coach.suggestion.none");
+  std::string head = FillIn(game.texts.get("coach.suggestion.pace"), "{wpm}",
+                            std::to_string(static_cast<int>(std::lround(suggestion->pace.wpm))));
+  head = FillIn(head, "{accuracy}", std::to_string(static_cast<int>(std::lround(suggestion->pace.accuracy * 100))));
+  line->caption = head + " " + text;
 }
 
 void ApplyDifficultySuggestion(Game& game) {
   UseHistory(game);
-  const auto suggestion = PlayerSuggestion(game);
+  const std::optional<Suggestion> suggestion = PlayerSuggestion(game);
   if (!suggestion) return;
-  if (suggestion->option == kCustomOption) game.screen.HScroll1.value = suggestion->percent;
-  Option2_Click(game, suggestion->option);
-  game.state.difficultyFactor = suggestion->factor;
+  const DifficultyChoice& choice = suggestion->choice;
+  if (choice.option == kCustomOption) game.screen.HScroll1.value = choice.percent;
+  Option2_Click(game, choice.option);
+  game.state.difficultyFactor = choice.factor;
   ShowDifficultySuggestion(game);
 }
 

@@ -113,6 +113,8 @@ inline constexpr ElementStyle kStatsScreenLayout[] = {
     {.element = "StatsSlips", .like = &kInkLabel, .left = 7080, .top = 2160, .width = 3720, .height = 1740, .wordWrap = true},
     {.element = "StatsLegend", .like = &kInkLabel, .left = 600, .top = 5880, .width = 9800, .height = 420, .captionKey = "coach.stats.legend", .fontSize = 7, .wordWrap = true, .align = Align::Center},
     {.element = "StatsClose", .like = &kButton, .left = 4900, .top = 6360, .width = 1200, .height = 390, .captionKey = "coach.stats.close"},
+    // The training switch, left of "Zamknij"; its caption says what it trains.
+    {.element = "StatsTraining", .like = &kInkLabel, .left = 240, .top = 6360, .width = 4440, .height = 390, .captionKey = "coach.training.switch", .bold = true, .align = Align::Center, .back = kParchment, .transparent = false, .border = true},
     {.element = "StartStats", .left = 1620, .top = 2040, .width = 2400, .height = 420, .captionKey = "coach.stats.button", .fontSize = 11},
     {.element = "StatsEntry", .left = 10560, .top = 5040, .width = 1320, .height = 345, .captionKey = "coach.stats.entry", .bold = true, .align = Align::Center, .back = kParchment, .border = true, .visible = false},
 };

@@ -22,6 +22,9 @@ constexpr int kKeyPitch = 600;
 constexpr int kKeyboardTop = 4140;
 constexpr int kStripHeight = 105;
 
+constexpr Rgb kTrainingOn{150, 206, 120};
+constexpr Rgb kMarkedKey{20, 60, 200};
+
 Rgb blend(Rgb a, Rgb b, double t) {
   t = std::clamp(t, 0.0, 1.0);
   auto mix = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(std::lround(x + (y - x) * t)); };
@@ -51,6 +54,47 @@ bool anotherPanelOwnsTheScreen(const Game& game) {
                            &s.Frame16, &s.Frame18, &s.Frame19, &s.Frame20, &s.Frame21, &s.Frame22})
     if (f->visible) return true;
   return false;
+}
+
+// The switch and the marks on the keys, from the player's training.
+void fillTraining(Game& game) {
+  Screen& s = game.screen;
+  const TextCatalogue& t = game.texts;
+  const LetterTraining& training = CoachOf(game).training;
+  Element& toggle = *s.find("StatsTraining");
+  // What the switch would train: it says so, on or off, when there is nothing to train yet.
+  LetterTraining asIfOn = training;
+  asIfOn.on = true;
+  const std::string letters = TrainedLetters(asIfOn, CoachOf(game).model);
+  std::string state;
+  for (char c : letters) state += (state.empty() ? "" : " ") + std::string(1, c);
+  if (letters.empty()) state = t.get("coach.training.tooLittle");
+  if (!training.on) state = t.get("coach.training.off") + (letters.empty() ? " (" + state + ")" : std::string());
+  toggle.caption = t.get("coach.training.switch") + ": " + state;
+  toggle.sunken = training.on;
+  toggle.back = training.on ? kTrainingOn : kParchment;
+  // A marked key is pressed in, its letter in blue.
+  for (int i = 0; i < kCoachLetters; ++i) {
+    Element& key = *s.find("StatsKey(" + std::to_string(i) + ")");
+    key.sunken = training.marked.find(static_cast<char>('A' + i)) != std::string::npos;
+    key.fore = key.sunken ? kMarkedKey : kStatsKey.fore.value();
+  }
+}
+
+void clickKey(Game& game, int index) {
+  if (!StatsScreenOpen(game)) return;
+  LetterTraining training = CoachOf(game).training;
+  if (!ToggleMarkedLetter(training, static_cast<char>('A' + index))) return;
+  SetLetterTraining(game, training);
+  fillTraining(game);
+}
+
+void clickSwitch(Game& game) {
+  if (!StatsScreenOpen(game)) return;
+  LetterTraining training = CoachOf(game).training;
+  training.on = !training.on;
+  SetLetterTraining(game, training);
+  fillTraining(game);
 }
 
 }  // namespace
@@ -148,6 +192,7 @@ void FillStatsScreen(Game& game) {
                             "{slips}", percent(100.0 * tally.slips / tally.presses)),
                      "{ms}", tally.timed ? std::to_string(static_cast<long>(std::lround(tally.meanMs()))) : "–");
   }
+  fillTraining(game);
 }
 
 KeyboardRows ArrangedKeyboard(KeyboardRows rows) {
@@ -201,12 +246,14 @@ void InstallStatsScreen(Game& game) {
                kStatsKeyTime);
   }
   s.addExtra("StatsLegend", &p, ElementKind::Label);
+  s.addExtra("StatsTraining", &p, ElementKind::Label);
   s.addExtra("StatsClose", &p, ElementKind::Button);
   // The start menu's way in, where its table leaves room before "Wyjście".
   s.addExtra("StartStats", &s.Frame2, ElementKind::Button);
   s.addExtra("StatsEntry", nullptr, ElementKind::Label, &s.Label38);
   ApplyLayout(s, game.texts, kStatsScreenLayout);
   chart.toolTip = game.texts.get("coach.stats.chartTip");
+  s.find("StatsTraining")->toolTip = game.texts.get("coach.training.tip");
   SetStatsKeyboard(game, kStandardKeyboard);
 
   auto live = [](const char* name, void (*handler)(Game&)) {
@@ -228,6 +275,10 @@ void InstallStatsScreen(Game& game) {
     });
   }
   game.events.onMouseMove("StatsEntry", [](Game& g, int) { HoldMenu(g); });
+  // A click on a key, or on the strip under it, marks its letter for practice or unmarks it.
+  game.events.onClick("StatsKey", clickKey);
+  game.events.onClick("StatsKeyTime", clickKey);
+  game.events.onClick("StatsTraining", [](Game& g, int) { clickSwitch(g); });
 }
 
 }  // namespace tq

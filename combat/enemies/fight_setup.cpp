@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "coach/coach.h"
 #include "combat/enemies/enemy_roster.h"
 #include "combat/player/combat_screen.h"
 #include "core/game.h"
@@ -175,6 +176,11 @@ void FillHeroBars(Game& game) {
 }
 
 void StartCombatOpening(Game& game) {
+  // The letters the fight trains are fixed as it begins, and named at the top of its screen.
+  const std::string trained = BeginFightTraining(game);
+  Element& line = *game.screen.find("TrainingLine");
+  line.caption = trained.empty() ? "" : TrainingLine(game.texts, trained);
+  line.visible = !trained.empty();
   game.screen.Frame7.move(5850, 3800, 10, 10);
   game.screen.Frame7.show();
   game.timers.start(TimerId::Timer4);

@@ -41,6 +41,7 @@ int barLength(double value, double full, int length) {
 
 void LayOutCombatScreen(Game& game) {
   Screen& s = game.screen;
+  s.addExtra("TrainingLine", &s.Frame7, ElementKind::Label);
   ApplyLayout(s, game.texts, kCombatScreenLayout);
   for (int n = 1; n <= kActionCount; ++n) {
     const RowPlace& p = kRowPlaces[n - 1];

@@ -1,5 +1,6 @@
 #include "combat/player/combinations.h"
 
+#include "coach/coach.h"
 #include "combat/player/combat_actions.h"
 #include "core/game.h"
 
@@ -36,9 +37,8 @@ int offerSpell(Game& game, int n, int excluded) {
   return -1;
 }
 
-}  // namespace
-
-char Litera(Game& game) {
+// The usual draw: A..U, W..Z, A and Z half again as likely.
+char usualLetter(Game& game) {
   const int k = static_cast<int>(roundHalfEven(game.Rnd() * 26));
   if (k <= 1) return 'A';
   if (k <= 21) return static_cast<char>('A' + k - 1);  // 2 gives B, 21 gives U: V is skipped
@@ -46,10 +46,17 @@ char Litera(Game& game) {
   return 'Z';
 }
 
+}  // namespace
+
+char Litera(Game& game) {
+  if (const TrainingDraw* draw = FightTrainingDraw(game)) return DrawTrainedLetter(*draw, game.Rnd());
+  return usualLetter(game);
+}
+
 char Litera_p(Game& game) {
   const Screen& s = game.screen;
   for (;;) {
-    const char c = Litera(game);
+    const char c = usualLetter(game);
     bool taken = false;
     for (const Element& head : s.Label20) taken = taken || (head.caption.size() == 1 && head.caption[0] == c);
     if (!taken) return c;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "coach/coach.h"
+#include "coach/letter_training.h"
 #include "coach/suggested_difficulty.h"
 #include "core/text_catalogue.h"
 #include "tests/support/test_game.h"
@@ -86,6 +87,26 @@ TEST(FightKeys, LessonNamesTheSlowestLetterAndTheCommonestSlip) {
       {"a slip only", recordOf({{0, 'A', false, 0}, {'B', 'C', false, 100}}), "najczęstsza pomyłka: C zamiast B"},
   };
   for (const Case& c : cases) EXPECT_EQ(FightLesson(texts, c.fight), c.lesson) << c.what;
+}
+
+TEST(FightKeys, TrainingLessonCountsSlipsWithPolishPluralsAndKeepsEachEntryWhole) {
+  TextCatalogue texts;
+  texts.loadDirectory(std::filesystem::path(TQ_TEST_SOURCE_DIR) / ".." / "data" / "texts");
+  const std::pair<int64_t, const char*> plurals[] = {
+      {0, "pomyłek"},  {1, "pomyłka"},  {2, "pomyłki"},  {4, "pomyłki"},  {5, "pomyłek"},   {11, "pomyłek"},
+      {12, "pomyłek"}, {14, "pomyłek"}, {21, "pomyłek"}, {22, "pomyłki"}, {104, "pomyłki"}, {112, "pomyłek"}};
+  for (const auto& [n, word] : plurals) EXPECT_EQ(SlipCount(texts, n), std::to_string(n) + " " + word) << n;
+
+  // Q: slipped twice, typed right after 400 and 420 ms; Z never came up in the fight.
+  const FightRecord f = recordOf({{0, 'A', true, 0},
+                                  {'Q', 'W', false, 100},
+                                  {'Q', 'E', false, 200},
+                                  {'Q', 'Q', true, 600},
+                                  {'Q', 'Q', true, 1020}});
+  const std::string lesson = TrainingLesson(texts, f, "QZ");
+  EXPECT_EQ(lesson, "Q:\u00A02\u00A0pomyłki,\u00A0410\u00A0ms · Z:\u00A0ani\u00A0razu");
+  // The lesson line breaks only between entries: no plain space inside "Q: … ms".
+  EXPECT_EQ(lesson.substr(0, lesson.find(" · ")).find(' '), std::string::npos);
 }
 
 TEST(CoachModel, AddsFightsUpAndKeepsTheLastHundred) {

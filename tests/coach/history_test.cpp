@@ -159,6 +159,55 @@ TEST_F(HistoryTest, ADamagedOrForeignFileIsSetAsideAndANewOneStarted) {
   }
 }
 
+// The letter training lives in a table added beside version 1's: a file from before it opens
+// (and gets the table), the training round-trips, and the version stays what older games accept.
+TEST_F(HistoryTest, KeepsTheLetterTrainingInATableOfItsOwn) {
+  struct Case {
+    const char* what;
+    bool fromBefore;          // the file was written before the training table existed
+    LetterTraining training;  // what is stored, then read back after reopening
+  } cases[] = {
+      {"a file from before, nothing stored", true, {}},
+      {"a file from before, then stored", true, {true, "QZX"}},
+      {"switched off with marks kept", false, {false, "AJW"}},
+      {"five letters", false, {true, "MNBQZ"}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    {
+      History h;
+      ASSERT_EQ(h.open(file), HistoryOpen::Started) << c.what;
+      FightRecord f = sampleFight(0);
+      ASSERT_TRUE(h.append(f)) << c.what;
+    }
+    if (c.fromBefore) {
+      sqlite3* db = nullptr;
+      sqlite3_open(file.c_str(), &db);
+      ASSERT_EQ(sqlite3_exec(db, "DROP TABLE letter_training", nullptr, nullptr, nullptr), SQLITE_OK) << c.what;
+      sqlite3_close(db);
+    }
+    {
+      History h;
+      ASSERT_EQ(h.open(file), HistoryOpen::Opened) << c.what;
+      EXPECT_EQ(h.load().fights, 1) << c.what;
+      const LetterTraining none = h.loadTraining();
+      EXPECT_FALSE(none.on) << c.what;
+      EXPECT_EQ(none.marked, "") << c.what;
+      if (c.training.on || !c.training.marked.empty()) {
+        EXPECT_TRUE(h.saveTraining(c.training)) << c.what;
+      }
+    }
+    History h;
+    ASSERT_EQ(h.open(file), HistoryOpen::Opened) << c.what;
+    const LetterTraining read = h.loadTraining();
+    EXPECT_EQ(read.on, c.training.on) << c.what;
+    EXPECT_EQ(read.marked, c.training.marked) << c.what;
+    h.close();
+    EXPECT_EQ(pragma("PRAGMA user_version"), "1") << c.what;
+    EXPECT_EQ(pragma("PRAGMA integrity_check"), "ok") << c.what;
+  }
+}
+
 TEST_F(HistoryTest, AFolderThatCannotBeWrittenKeepsNoHistory) {
   History h;
   EXPECT_EQ(h.open(dir / "missing" / kHistoryFile), HistoryOpen::Unavailable);

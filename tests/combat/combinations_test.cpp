@@ -1,8 +1,11 @@
 // Letter draws, the reset of all combinations and the typing rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 
+#include "coach/coach.h"
 #include "combat/enemies/attack_cycle.h"
 #include "combat/player/player_actions.h"
 #include "core/key_dispatch.h"
@@ -36,6 +39,72 @@ TEST(Letters, HeadDrawSkipsLettersHeldByAnyHeadShownOrHidden) {
   f.game.rnd.script({RndFor(2, 26), RndFor(3, 26), RndFor(17, 26), RndFor(4, 26)});  // B, C, Q, D
   EXPECT_EQ(Litera_p(f.game), 'D');
   EXPECT_EQ(f.game.rnd.scriptedLeft(), 0u);
+}
+
+// The plain draw with letter training: trained letters come at least three times as often as the
+// median other letter, the others keep at least half their usual share, the heads stay distinct and
+// V never comes. Off, the draw is the usual one (A and Z half again as likely), and marked letters
+// with the switch off change nothing.
+TEST(Letters, TrainingWeighsThePlainDrawButNotTheHeads) {
+  struct Case {
+    bool on;
+    const char* marked;
+  } cases[] = {{false, ""}, {false, "QZX"}, {true, "QZX"}, {true, "AJQWZ"}};
+  constexpr int kLetters = 20000;
+  std::array<double, 26> usualShare{};
+  for (char c = 'A'; c <= 'Z'; ++c) usualShare[c - 'A'] = c == 'V' ? 0 : (c == 'A' || c == 'Z' ? 1.5 : 1.0) / 26;
+  std::vector<std::string> offDraws;
+
+  for (const Case& c : cases) {
+    Fight f;
+    f.threeEnemies();
+    CoachOf(f.game).training = {c.on, c.marked};
+    EXPECT_EQ(BeginFightTraining(f.game), c.on ? c.marked : "");
+    std::array<int, 26> count{};
+    std::string drawn;
+    int total = 0;
+    while (total < kLetters) {
+      ResetCombinations(f.game);
+      std::set<std::string> heads;
+      for (const Element& h : f.s().Label20) heads.insert(h.caption);
+      ASSERT_EQ(heads.size(), 13u) << c.marked;
+      ASSERT_EQ(heads.count("V"), 0u) << c.marked;
+      for (int n = 1; n <= kActionCount; ++n)
+        for (const Element& cell : ExtraRow(f.s(), n)) {
+          ++count[cell.caption.at(0) - 'A'];
+          drawn += cell.caption;
+          ++total;
+        }
+    }
+    ASSERT_EQ(count['V' - 'A'], 0) << c.marked;
+
+    if (!c.on) {
+      // Pearson's chi-square over the 25 letters (24 degrees of freedom): 60 is far in the tail.
+      double chi2 = 0;
+      for (int i = 0; i < 26; ++i) {
+        if (usualShare[i] == 0) continue;
+        const double expected = usualShare[i] * total;
+        chi2 += (count[i] - expected) * (count[i] - expected) / expected;
+      }
+      EXPECT_LT(chi2, 60) << c.marked;
+      offDraws.push_back(drawn);
+      continue;
+    }
+    const std::string trained = c.marked;
+    std::vector<int> others;
+    for (int i = 0; i < 26; ++i) {
+      const char letter = static_cast<char>('A' + i);
+      if (letter == 'V' || trained.find(letter) != std::string::npos) continue;
+      others.push_back(count[i]);
+      EXPECT_GE(count[i], 0.5 * usualShare[i] * total) << letter << " with " << trained;
+    }
+    std::nth_element(others.begin(), others.begin() + others.size() / 2, others.end());
+    const int median = others[others.size() / 2];
+    for (char letter : trained) EXPECT_GE(count[letter - 'A'], 3 * median) << letter << " with " << trained;
+  }
+  // Off, the marks are not looked at: the same seed draws the same letters.
+  ASSERT_EQ(offDraws.size(), 2u);
+  EXPECT_EQ(offDraws[0], offDraws[1]);
 }
 
 TEST(Reset, HeadsAllDifferentAndMarksCleared) {

@@ -107,6 +107,30 @@ def scene_fight(h):
     _ = cell
 
 
+def scene_statistics_training(h):
+    # A few fights for the keyboard's colours, then the training switch on and three keys marked.
+    scene_map(h)
+    h.run("move Label37", "click StatsEntry", "click StatsTraining", "click StatsKey(16)", "click StatsKey(25)",
+          "click StatsKey(23)")
+
+
+def scene_fight_training(h):
+    # The fight scene with letter training on for Q, Z and X: its line names them.
+    h.run("training QZX")
+    scene_fight(h)
+
+
+def scene_victory_training(h):
+    # A won fight with letter training on for Q, Z and X: the lesson tells how each went.
+    new_hero(h)
+    h.run("training QZX", "cell 35 16", "key Space", "wait 1400")
+    h.lines.append("autofight 40 0.85")
+    h.p.stdin.write("autofight 40 0.85\n")
+    h.p.stdin.flush()
+    h.p.stdout.readline()
+    h.run("wait 300")
+
+
 def scene_levelup(h):
     new_hero(h)
     # Enough experience for two levels; the next won fight brings level 3 and its ability choice.
@@ -124,6 +148,17 @@ def scene_difficulty(h):
     h.run("move Label37", "click Label46", "click Option2(3)", "scroll HScroll1 115")
 
 
+def scene_difficulty_suggestion(h):
+    # Ten fights or so at 30 words a minute, the last one fought out, then the panel over the map.
+    new_hero(h)
+    h.autoplay("30 0.97 4")
+    if h.ask("dump Frame7")["visible"]:
+        h.run("autofight 30 0.97")
+        h.p.stdout.readline()
+        h.run("wait 800", "key Space", "wait 1000")
+    h.run("move Label37", "click Label46")
+
+
 def scene_ending(h):
     h.run("wait 1000")
     h.autoplay("60 0.95")
@@ -138,8 +173,12 @@ SCENES = {
     "dialogue": scene_dialogue,
     "merchant": scene_merchant,
     "fight": scene_fight,
+    "statistics-training": scene_statistics_training,
+    "combat-training": scene_fight_training,
+    "victory-training": scene_victory_training,
     "level-up": scene_levelup,
     "difficulty": scene_difficulty,
+    "difficulty-suggestion": scene_difficulty_suggestion,
     "ending": scene_ending,
 }
 
