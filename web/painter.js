@@ -22,7 +22,7 @@ function tqDarker(rgb, factor) {
   const f = Math.fround;
   const USHRT = 65535;
   const qRound = (d) => (d >= 0 ? Math.trunc(f(d + 0.5)) : Math.trunc(f(d - 0.5)));
-  const div257 = (x) => (x - (x >> 8) + 0x80) >> 8;
+  const div257 = (x) => Math.trunc((x + 128) / 257);
   const [r, g, b] = rgb.map((c) => f((c * 0x101) / USHRT));
   const max = Math.max(r, g, b);
   const min = Math.min(r, g, b);
@@ -71,35 +71,47 @@ function tqLineTaps(art, scaled) {
     const weights = [];
     for (let i = first; i < art && i * scaled < hi; ++i) {
       const overlap = Math.min(hi, (i + 1) * scaled) - Math.max(lo, i * scaled);
-      weights.push(overlap / art);
+      weights.push(Math.fround(Math.fround(overlap) / Math.fround(art)));
     }
     taps.push({ first, weights });
   }
   return taps;
 }
 
-function tqSharpScaled(art, width, height) {
-  const out = new OffscreenCanvas(width, height);
-  const octx = out.getContext('2d');
-  if (art.width === width && art.height === height) {
-    octx.drawImage(art.canvas, 0, 0);
-    return out;
+// Straight RGBA bytes in premultiplied alpha, rounded as Qt's qPremultiply rounds them (the window
+// scales its pictures in that form).
+function tqPremultiply(rgba) {
+  const out = new Float32Array(rgba.length);
+  for (let i = 0; i < rgba.length; i += 4) {
+    const a = rgba[i + 3];
+    for (let k = 0; k < 3; ++k) {
+      const t = rgba[i + k] * a;
+      out[i + k] = (t + (t >> 8) + 0x80) >> 8;
+    }
+    out[i + 3] = a;
   }
+  return out;
+}
+
+// The pixels (straight RGBA, row by row) of `art` ({width, height, premultiplied: RGBA floats with
+// the colour times alpha}) scaled to width x height the sharp way.
+function tqSharpPixels(art, width, height) {
   const src = art.premultiplied;
   const sw = art.width;
   const columns = tqLineTaps(sw, width);
   const rows = tqLineTaps(art.height, height);
-  const img = octx.createImageData(width, height);
-  const dst = img.data;
+  const dst = new Uint8ClampedArray(width * height * 4);
   const line = new Float32Array(sw * 4);
-  const byte = (v) => Math.min(255, Math.max(0, Math.trunc(v + 0.5)));
+  // Single-precision steps, as the window's scaler takes them, so both round alike.
+  const f = Math.fround;
+  const byte = (v) => Math.min(255, Math.max(0, Math.trunc(f(v + 0.5))));
   for (let y = 0; y < height; ++y) {
     const r = rows[y];
     line.fill(0);
     for (let k = 0; k < r.weights.length; ++k) {
       const w = r.weights[k];
       const base = (r.first + k) * sw * 4;
-      for (let i = 0; i < sw * 4; ++i) line[i] += w * src[base + i];
+      for (let i = 0; i < sw * 4; ++i) line[i] = f(line[i] + f(w * src[base + i]));
     }
     for (let x = 0; x < width; ++x) {
       const c = columns[x];
@@ -107,10 +119,10 @@ function tqSharpScaled(art, width, height) {
       for (let k = 0; k < c.weights.length; ++k) {
         const w = c.weights[k];
         const m = (c.first + k) * 4;
-        red += w * line[m];
-        green += w * line[m + 1];
-        blue += w * line[m + 2];
-        a += w * line[m + 3];
+        red = f(red + f(w * line[m]));
+        green = f(green + f(w * line[m + 1]));
+        blue = f(blue + f(w * line[m + 2]));
+        a = f(a + f(w * line[m + 3]));
       }
       const o = (y * width + x) * 4;
       const alpha = byte(a);
@@ -122,7 +134,18 @@ function tqSharpScaled(art, width, height) {
       dst[o + 3] = alpha;
     }
   }
-  octx.putImageData(img, 0, 0);
+  return dst;
+}
+
+// `art` scaled to width x height device pixels the sharp way, as a canvas to draw.
+function tqSharpScaled(art, width, height) {
+  const out = new OffscreenCanvas(width, height);
+  const octx = out.getContext('2d');
+  if (art.width === width && art.height === height) {
+    octx.drawImage(art.canvas, 0, 0);
+    return out;
+  }
+  octx.putImageData(new ImageData(tqSharpPixels(art, width, height), width, height), 0, 0);
   return out;
 }
 

@@ -107,15 +107,7 @@
         const art = new OffscreenCanvas(bitmap.width, bitmap.height);
         const actx = art.getContext('2d');
         actx.drawImage(bitmap, 0, 0);
-        const data = actx.getImageData(0, 0, bitmap.width, bitmap.height).data;
-        const premultiplied = new Float32Array(data.length);
-        for (let i = 0; i < data.length; i += 4) {
-          const a = data[i + 3] / 255;
-          premultiplied[i] = data[i] * a;
-          premultiplied[i + 1] = data[i + 1] * a;
-          premultiplied[i + 2] = data[i + 2] * a;
-          premultiplied[i + 3] = data[i + 3];
-        }
+        const premultiplied = tqPremultiply(actx.getImageData(0, 0, bitmap.width, bitmap.height).data);
         pictures.set(key, { canvas: art, width: bitmap.width, height: bitmap.height, premultiplied });
       }),
     );
