@@ -116,8 +116,9 @@ EMSCRIPTEN_KEEPALIVE int tq_unsaved() { return tq::HasUnsavedProgress(G()); }
 /// The catalogue's text under `key` (the page's own menu words).
 EMSCRIPTEN_KEEPALIVE const char* tq_text_of(const char* key) { return Answer(G().texts.get(key)); }
 
-/// What to repaint (see PageGame::paint), as JSON; `all`: the whole scene.
-EMSCRIPTEN_KEEPALIVE const char* tq_paint(int all) { return Answer(gPage->paint(all != 0)); }
+/// What to repaint (see PageGame::paint), as JSON; `all`: the whole scene; `margin`: twips each
+/// damaged rectangle is widened by.
+EMSCRIPTEN_KEEPALIVE const char* tq_paint(int all, double margin) { return Answer(gPage->paint(all != 0, margin)); }
 
 /// One line of the runner's commands (docs/headless.md): its output, or "error: ..." for a bad line.
 EMSCRIPTEN_KEEPALIVE const char* tq_run(const char* line) {

@@ -195,7 +195,7 @@ void PageGame::wheel(double x, double y, int delta) {
   door::Wheel(*game_, e->name, notches);
 }
 
-std::string PageGame::paint(bool all) {
+std::string PageGame::paint(bool all, double margin) {
   Game& g = *game_;
   const PictureSizes sizes = [this](const std::string& key) { return pictureSize(key); };
   if (all) tracker_.forgetAll();
@@ -217,6 +217,7 @@ std::string PageGame::paint(bool all) {
     if (ghostArea) dirty.push_back(*ghostArea);
     dragShown_ = ghostArea;
   }
+  for (TwipsRect& r : dirty) r = r.adjusted(-margin, -margin, margin, margin);
   Json out;
   Json damage = Json::array();
   for (const TwipsRect& r : dirty) damage.push_back(Box(r));

@@ -44,8 +44,9 @@ class PageGame {
 
   /// Everything the page needs to repaint what changed since the last call, as JSON: the damaged
   /// scene rectangles, the map cells and paint items that meet them, the dragged token, the name
-  /// entry, the intro's picture and the session's state. `all`: the whole scene (a resize).
-  std::string paint(bool all);
+  /// entry, the intro's picture and the session's state. `all`: the whole scene (a resize);
+  /// `margin`: twips each damaged rectangle is widened by (a border's pen reaches past its element).
+  std::string paint(bool all, double margin);
   /// The size of a shipped picture, read from its PNG header once.
   PictureSize pictureSize(const std::string& key);
 

@@ -465,9 +465,8 @@ class TqPainter {
     this.deviceTransform();
     ctx.beginPath();
     for (const r of frame.damage) {
-      // A border's pen reaches a little past its element.
       const d = this.device(r);
-      ctx.rect(d[0] - 2 * this.dpr, d[1] - 2 * this.dpr, d[2] + 4 * this.dpr, d[3] + 4 * this.dpr);
+      ctx.rect(d[0], d[1], d[2], d[3]);
     }
     ctx.clip();
     ctx.fillStyle = 'black';

@@ -79,7 +79,7 @@
       close: c('tq_close', 'number', []),
       unsaved: c('tq_unsaved', 'number', []),
       textOf: c('tq_text_of', 'string', ['string']),
-      paint: c('tq_paint', 'string', ['number']),
+      paint: c('tq_paint', 'string', ['number', 'number']),
       run: c('tq_run', 'string', ['string']),
       dump: c('tq_dump', 'string', ['string']),
       rect: c('tq_rect', 'string', ['string']),
@@ -136,7 +136,8 @@
   }
 
   function collect(all) {
-    const frame = JSON.parse(api.paint(all ? 1 : 0));
+    // A border's pen reaches a little past its element: two pixels more are repainted all round.
+    const frame = JSON.parse(api.paint(all ? 1 : 0, (2 * 15) / painter.scale));
     if (frame.damage.length) pending.push(frame);
     follow(frame);
     if (pending.length && !frameAsked) {
@@ -376,6 +377,7 @@
     // Any runner command, answered as the runner answers it; `wait MS` moves the game clock at
     // once, and real time goes on from there.
     run(line) {
+      api.advance(gameNow());
       const answer = api.run(String(line));
       rebase();
       afterEvent();
