@@ -401,6 +401,12 @@
     document.addEventListener('fullscreenchange', () => input(() => api.fullScreen(document.fullscreenElement ? 1 : 0)));
     window.addEventListener('resize', resize);
     window.matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', resize);
+    // Leaving the page closes the game as closing the window does, and keeps its folder.
+    window.addEventListener('pagehide', (e) => {
+      if (e.persisted || closed) return;
+      api.close();
+      persist();
+    });
     window.addEventListener('beforeunload', (e) => {
       if (closed || !api.unsaved()) return;
       e.preventDefault();
