@@ -116,11 +116,13 @@ test('music asked for before it arrived starts where it would be; a late effect 
   w.audio.send(kIntro, kPlay);
   w.audio.send(kPunch1, kPlay);
   assert.deepStrictEqual(Object.keys(w.fetches).slice(-1), ['media/Intro.opus']);
-  w.advance(3000);
-  assert.strictEqual(w.audio.position(kIntro), 3000);
-  assert.strictEqual(w.audio.position(kPunch1), 250);
+  w.advance(100);
   await w.arrive('punch1.wav', 1);
   assert.strictEqual(w.sources.length, 0);
+  assert.strictEqual(w.audio.position(kPunch1), 100);
+  w.advance(2900);
+  assert.strictEqual(w.audio.position(kIntro), 3000);
+  assert.strictEqual(w.audio.position(kPunch1), 250);
   await w.arrive('Intro.mp3', 2);
   assert.strictEqual(w.sources.length, 1);
   assert.strictEqual(last(w).started, 3);
