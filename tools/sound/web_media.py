@@ -7,7 +7,8 @@ rendered as the engine plays them (audio/midi_source.cpp): FluidSynth with TimGM
 gain 0.7 times the tune's own level for that soundfont, 64 voices, cut to the length the file
 gives (audio/midi_file.cpp). Beside them goes media.json: each file's URL, its length in ms exactly
 as the desktop's engine reports it once the file is opened, its kind (an effect or music) and
-whether the page fetches it at start. A file already made and newer than its source and this tool
+whether the page fetches it at start. Any other file of the folder (the intro's picture) is copied
+as it is. A file already made and newer than its source and this tool
 is kept, so a second run costs nothing.
 
 Needs fluidsynth, opus-tools, timgm6mb-soundfont and libsndfile (the desktop engine's own).
@@ -203,6 +204,9 @@ def main():
                 write_opus(pcm, channels, rate, EFFECT_KBPS if effect else MUSIC_KBPS, dst)
             entry = {"url": url, "lengthMs": length, "kind": "effect" if effect else "music"}
         else:
+            # Anything else of the media folder (the intro's picture) goes as it is.
+            if os.path.isfile(src) and not fresh(os.path.join(out, name), src):
+                shutil.copyfile(src, os.path.join(out, name))
             continue
         entry["atStart"] = name not in LATER
         files[name] = entry
