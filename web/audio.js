@@ -245,6 +245,9 @@ if (typeof Module !== 'undefined' && typeof window !== 'undefined' && !Module['t
     Module['tqAudio'] = engine;
     const list = fetch(base + 'media.json').then((r) => r.json());
 
+    // A mouse gives the gesture at its press, a touch screen only when the finger comes up (and
+    // Escape never): every one of them is tried until the context has run once.
+    const gestures = ['pointerdown', 'pointerup', 'touchend', 'keydown', 'click'];
     const unlock = () => {
       engine.unlock();
       // Some browsers open the output only for a sound started inside the gesture itself.
@@ -252,11 +255,16 @@ if (typeof Module !== 'undefined' && typeof window !== 'undefined' && !Module['t
       s.buffer = ctx.createBuffer(1, 1, ctx.sampleRate);
       s.connect(ctx.destination);
       s.start(0);
-      window.removeEventListener('pointerdown', unlock, true);
-      window.removeEventListener('keydown', unlock, true);
     };
-    window.addEventListener('pointerdown', unlock, true);
-    window.addEventListener('keydown', unlock, true);
+    const ran = () => {
+      if (ctx.state !== 'running') return;
+      for (const g of gestures) window.removeEventListener(g, unlock, true);
+      ctx.removeEventListener('statechange', ran);
+      engine.unlock();  // the page had its gesture already: the context started by itself
+    };
+    for (const g of gestures) window.addEventListener(g, unlock, true);
+    ctx.addEventListener('statechange', ran);
+    ran();
 
     // The lengths must be known when the game opens its media, at its start.
     const before = Module['preRun'];
