@@ -144,15 +144,15 @@ var TqAudio = (function () {
     }
 
     const engine = {
-      // The list of files (media.json); the files the page needs at once are fetched now, the
-      // effects first.
+      // The list of files (media.json); the files the page needs at once are fetched now, in the
+      // order of their atStart (the effects first, then the map tunes, then the fight tunes).
       setList(list) {
         files = {};
         for (const name of Object.keys(list.files || {})) {
           files[name] = Object.assign({name: name, buffer: null, loading: false}, list.files[name]);
         }
         const first = Object.values(files).filter((f) => f.atStart);
-        first.sort((a, b) => (a.kind === 'effect' ? 0 : 1) - (b.kind === 'effect' ? 0 : 1));
+        first.sort((a, b) => Number(a.atStart) - Number(b.atStart));
         first.forEach(load);
       },
       // Binds an element to a file; the path's last part names it in the list.

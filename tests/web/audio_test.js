@@ -8,9 +8,9 @@ const TqAudio = require('../../web/audio.js');
 const kOpen = 0, kPrev = 1, kPlay = 2, kPause = 3, kStop = 4;
 const kWalka1 = 7, kZiemia1 = 9, kPunch1 = 2, kIntro = 20;
 const list = {files: {
-  'ziemia1.mid': {url: 'ziemia1.opus', lengthMs: 60000, kind: 'music', atStart: true},
-  'walka1.mid': {url: 'walka1.opus', lengthMs: 30000, kind: 'music', atStart: true},
-  'punch1.wav': {url: 'punch1.opus', lengthMs: 250, kind: 'effect', atStart: true},
+  'walka1.mid': {url: 'walka1.opus', lengthMs: 30000, kind: 'music', atStart: 3},
+  'ziemia1.mid': {url: 'ziemia1.opus', lengthMs: 60000, kind: 'music', atStart: 2},
+  'punch1.wav': {url: 'punch1.opus', lengthMs: 250, kind: 'effect', atStart: 1},
   'Intro.mp3': {url: 'Intro.opus', lengthMs: 145191, kind: 'music', atStart: false},
 }};
 
@@ -63,7 +63,7 @@ function world() {
 }
 const last = (w) => w.sources[w.sources.length - 1];
 
-test('lengths are known at open, before any file arrives; the later files are not fetched', () => {
+test('lengths are known at open, before any file arrives; the first files come in order, the later ones wait', () => {
   const w = world();
   assert.deepStrictEqual([w.audio.length(kZiemia1), w.audio.length(kIntro), w.audio.length(5)], [60000, 145191, 0]);
   assert.deepStrictEqual(Object.keys(w.fetches), ['media/punch1.opus', 'media/ziemia1.opus', 'media/walka1.opus']);

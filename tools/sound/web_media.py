@@ -37,9 +37,10 @@ POLYPHONY = 64
 MUSIC_KBPS = 64
 EFFECT_KBPS = 48
 # What chapter 1 plays (presentation/sound.cpp: the two surface tunes on the map, the two fight
-# tunes in a fight) and every effect are fetched at start; the underground tune (chapters 2 and 4)
-# and the intro and ending pieces when first played.
-LATER = {"podziemia.mid", "Intro.mp3", "Outro.mp3"}
+# tunes in a fight) and every effect are fetched at start, in this order (media.json's atStart);
+# the underground tune (chapters 2 and 4) and the intro and ending pieces when first played.
+AT_START = {"ziemia1.mid": 2, "ziemia2.mid": 2, "walka1.mid": 3, "walka2.mid": 3}
+EFFECTS_FIRST = 1
 
 
 def midi_timing(data):
@@ -208,7 +209,7 @@ def main():
             if os.path.isfile(src) and not fresh(os.path.join(out, name), src):
                 shutil.copyfile(src, os.path.join(out, name))
             continue
-        entry["atStart"] = name not in LATER
+        entry["atStart"] = EFFECTS_FIRST if entry["kind"] == "effect" else AT_START.get(name, False)
         files[name] = entry
     with open(os.path.join(out, "media.json.part"), "w") as f:
         json.dump({"soundFont": SOUNDFONT_NAME, "files": files}, f, indent=1, sort_keys=True)
