@@ -33,7 +33,8 @@ RATE = 44100
 ENGINE_GAIN = 0.7
 POLYPHONY = 64
 # Opus bit rates: the music in stereo, the effects (all mono) at 48 kbit/s, where a short sound's
-# attack is still clean. What chapter 1 needs at start comes to 3.8 MB instead of 5.4.
+# attack is still clean. What chapter 1 needs at start comes to 3.8 MB; the
+# effects alone shrink from 1.85 MB as WAV to 0.18 MB.
 MUSIC_KBPS = 64
 EFFECT_KBPS = 48
 # What chapter 1 plays (presentation/sound.cpp: the two surface tunes on the map, the two fight
