@@ -1,8 +1,9 @@
 #include "web/page_media.h"
 
+#include "web/web_media.h"
+
 namespace tq {
 
-// The browser's sound plugs in here; until it does, the game runs silent.
-std::unique_ptr<Media> CreatePageMedia() { return nullptr; }
+std::unique_ptr<Media> CreatePageMedia() { return std::make_unique<WebMedia>(); }
 
 }  // namespace tq

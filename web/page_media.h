@@ -6,8 +6,8 @@
 
 namespace tq {
 
-/// The page's sound: where the window makes its audio engine, the page makes the browser's. Null
-/// while the page has none: the game then plays silently through the logging media.
+/// The page's sound: where the window makes its audio engine, the page makes the browser's (Web
+/// Audio through web/audio.js).
 std::unique_ptr<Media> CreatePageMedia();
 
 }  // namespace tq
