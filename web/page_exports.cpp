@@ -37,7 +37,11 @@ extern "C" {
 /// Starts the game (seed from the clock when `seed` is negative) with the saved loudness levels.
 EMSCRIPTEN_KEEPALIVE void tq_start(double seed, int effects, int music) {
   const uint64_t s = seed < 0 ? tq::ClockSeed() : static_cast<uint64_t>(seed);
-  gPage = std::make_unique<tq::PageGame>(s, "/home/web_user/tapquest", tq::CreatePageMedia());
+  // The saves in the browser's memory; the shipped data in the data package's /data.
+  tq::GameFiles files;
+  files.workDir = "/home/web_user/tapquest";
+  files.dataDirs = {"/data"};
+  gPage = std::make_unique<tq::PageGame>(s, files, tq::CreatePageMedia());
   tq::door::Volume(G(), tq::VolumeKind::Effects, effects);
   tq::door::Volume(G(), tq::VolumeKind::Music, music);
 }
