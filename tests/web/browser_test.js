@@ -100,7 +100,8 @@ async function theFirstFight(browser, url) {
   assert(after.experience > before.experience, 'a won fight gave no experience');
   const stats = JSON.parse(await d.run(page, 'stats'));
   assert.strictEqual(stats.fights, 1, `the history holds ${stats.fights} fights after the first`);
-  assert(stats.keys >= keys, `the history counted ${stats.keys} keys, the test pressed ${keys}`);
+  assert.strictEqual(stats.keys, keys, `the history counted ${stats.keys} keys, the test pressed ${keys}`);
+  assert.deepStrictEqual(stats.slips, [], 'letters typed as the fight offered them were read as slips');
   console.log(`  first fight won with ${keys} real keys (${stats.slips.length} kinds of slip)`);
 
   // Back to the map: Space closes the victory panel.
@@ -115,8 +116,26 @@ async function theFirstFight(browser, url) {
   return page;
 }
 
-// Saves into slot 2 with the mouse, reloads the page, loads slot 2: every saved value, the map
-// and its fog as they were.
+// Every saved value, the map and its fog that differ between two dumps, described.
+function savedDifferences(fields, a, b) {
+  return [...fields, 'map', 'fog']
+    .filter((f) => JSON.stringify(a[f]) !== JSON.stringify(b[f]))
+    .map((f) => `${f} ${JSON.stringify(a[f]).slice(0, 40)} -> ${JSON.stringify(b[f]).slice(0, 40)}`);
+}
+
+// Loads slot 2 from the open load panel with the mouse ("Wczytaj").
+async function loadSlot2(page) {
+  await d.waitShown(page, 'Frame11');
+  await d.run(page, 'select List2 1');
+  await d.click(page, 'Command9');
+  if (await d.shown(page, 'Notice')) {
+    throw new Error(`slot 2 would not load: ${JSON.stringify((await d.dump(page, 'Notice')).caption)}`);
+  }
+  return d.dump(page);
+}
+
+// Saves into slot 2 with the mouse, walks on and loads it back; then reloads the page and loads
+// slot 2 from the start menu: every saved value, the map and its fog as they were saved.
 async function saveReloadLoad(page) {
   const fields = savedFieldNames();
   await d.hover(page, 'Label37');
@@ -128,32 +147,26 @@ async function saveReloadLoad(page) {
   assert(!(await d.shown(page, 'Frame10')), 'the save panel stayed open after the save');
   const saved = await d.dump(page);
 
+  // In the same page: a changed hero, then the slot loaded over it.
+  await d.run(page, 'set gold 4321');
+  await d.hover(page, 'Label37');
+  await d.click(page, 'Label39');
+  const back = await loadSlot2(page);
+  const sameSession = savedDifferences(fields, saved, back);
+  assert.deepStrictEqual(sameSession, [], `slot 2 loaded in the same page gives other values: ${sameSession.join('; ')}`);
+
   page.on('dialog', (dialog) => dialog.accept());
   await page.reload({ waitUntil: 'load' });
   await d.waitReady(page);
   const fresh = await d.dump(page);
   assert.strictEqual(fresh.chapter, 0, 'the reloaded page is not at the start menu');
-
-  await d.hover(page, 'Label37');
-  await d.click(page, 'Label39');
-  await d.waitShown(page, 'Frame11');
-  await d.run(page, 'select List2 1');
-  await d.click(page, 'Command9');
-  if (await d.shown(page, 'Notice')) {
-    throw new Error(
-      `slot 2, saved before the reload, would not load after it (${JSON.stringify((await d.dump(page, 'Notice')).caption)}): ` +
-        'the page keeps its saves only as long as it is open',
-    );
+  await d.click(page, 'Command2'); // "Wczytaj grę"
+  const loaded = await loadSlot2(page);
+  if (loaded.chapter === 0 && loaded.heroName === '') {
+    throw new Error('after the reload slot 2 loads nothing: the page keeps its saves only while it is open');
   }
-  const loaded = await d.dump(page);
-  const differ = [...fields, 'map', 'fog'].filter((f) => JSON.stringify(saved[f]) !== JSON.stringify(loaded[f]));
-  assert.deepStrictEqual(
-    differ,
-    [],
-    `after the reload, slot 2 loads other values: ${differ
-      .map((f) => `${f} ${JSON.stringify(saved[f]).slice(0, 60)} -> ${JSON.stringify(loaded[f]).slice(0, 60)}`)
-      .join('; ')}`,
-  );
+  const differ = savedDifferences(fields, saved, loaded);
+  assert.deepStrictEqual(differ, [], `after the reload, slot 2 loads other values: ${differ.join('; ')}`);
   console.log(`  slot 2 saved, page reloaded, slot 2 loaded: ${fields.length} saved values, the map and its fog equal`);
 }
 
@@ -195,18 +208,17 @@ async function layoutFight(browser, url, layout) {
     }
     return true;
   };
-  const { result, keys } = await d.playFight(page, { layout, probe });
+  const { result, keys } = await d.playFight(page, { layout, probe, maxKeys: 400 });
   assert(next >= probes.length, `${layout}: only ${next} probe keys landed during the fight`);
   const stats = JSON.parse(await d.run(page, 'stats'));
   assert.strictEqual(stats.fights, 1, `${layout}: the history holds ${stats.fights} fights`);
-  const slips = new Map(stats.slips.map(([e, p, n]) => [`${e}>${p}`, n]));
-  for (const [k, n] of pressed) {
-    assert(
-      (slips.get(k) || 0) >= n,
-      `${layout}: pressed ${n}x while ${k.split('>')[0]} was due a key the game should read as ` +
-        `${k.split('>')[1]}, but the history has ${JSON.stringify(stats.slips)}`,
-    );
-  }
+  // Every letter typed on the layout was right, so the probes are the fight's only slips.
+  const slips = Object.fromEntries(stats.slips.map(([e, p, n]) => [`${e}>${p}`, n]));
+  assert.deepStrictEqual(
+    slips,
+    Object.fromEntries(pressed),
+    `${layout}: the history's slips (expected>read: count) are not the probe keys pressed, read as the desktop reads them`,
+  );
   assert.deepStrictEqual(page.errors, [], `${layout}: the page reported errors`);
   console.log(`  ${layout}: fight ${result} with ${keys} keys typed on the layout; ${next} probe keys read as the desktop reads them`);
   await context.close();

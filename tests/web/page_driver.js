@@ -190,10 +190,14 @@ async function newHero(page, name = 'Ewa') {
   await waitShown(page, 'Command19');
   await click(page, 'Command19');
   await waitShown(page, 'Command4');
+  // The entry offers a name: select it all (Ctrl+A stays the browser's) and type over it.
   await click(page, 'Text1');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
   await page.keyboard.type(name, { delay: 10 });
-  const typed = await dump(page);
-  assert.strictEqual(typed.heroName, name, `the name typed into the entry reached the game as ${JSON.stringify(typed.heroName)}`);
+  const typed = (await dump(page, 'Text1')).text;
+  assert.strictEqual(typed, name, `the name typed into the entry reached the game as ${JSON.stringify(typed)}`);
   await click(page, 'Command4');
 }
 
