@@ -241,7 +241,7 @@ async function takeScreenshots(browser, url) {
     await sleep(300);
     await page.screenshot({ path: path.join(out, `web-test-map-${size}.png`) });
     for (const line of ['set playerCell 67', 'cell 68 15', 'key Space', 'wait 1500']) await d.run(page, line);
-    for (let i = 0; i < 6; ++i) {
+    for (let i = 0; i < 3; ++i) {
       const look = await page.evaluate(d.fightLook);
       if (look.state !== 'key') break;
       await page.keyboard.press(d.codeTyping('us', look.letter));

@@ -72,20 +72,24 @@ async function downloads(browser, url, server) {
   await page.close();
   const fetched = new Set(server.requests.filter((r) => fs.existsSync(path.join(d.SITE, r))).map((r) => path.join(d.SITE, r)));
   // The sounds chapter 1 plays, whether or not this build's page asks for them yet: every effect
-  // and the surface and fight tunes (media.json's atStart where the media folder has one).
-  const media = path.join(d.SITE, 'media');
+  // and the surface and fight tunes: media.json's atStart where the media folder has one (the
+  // folder tools/sound/web_media.py makes; TQ_MEDIA_DIR names one made elsewhere), else the
+  // source files as the site holds them.
+  const media = process.env.TQ_MEDIA_DIR || path.join(d.SITE, 'media');
   const listed = path.join(media, 'media.json');
   let chapterOne = [];
   if (fs.existsSync(listed)) {
     const json = JSON.parse(fs.readFileSync(listed, 'utf8'));
-    const entries = Array.isArray(json) ? json : json.files || Object.values(json);
-    chapterOne = entries.filter((e) => e && e.atStart).map((e) => path.join(media, e.url || e.file));
+    const files = json.files || json;
+    const entries = Array.isArray(files) ? files : Object.values(files);
+    chapterOne = [listed, ...entries.filter((e) => e && e.atStart).map((e) => path.join(media, e.url))];
   } else if (fs.existsSync(media)) {
     chapterOne = fs.readdirSync(media)
       .filter((f) => /\.(wav|ogg|opus)$/.test(f) || /^(ziemia|walka)\d/.test(f))
       .map((f) => path.join(media, f));
   }
-  const needed = new Set([...fetched, ...chapterOne.filter((f) => fs.existsSync(f))]);
+  const sounds = new Set(chapterOne.filter((f) => fs.existsSync(f)));
+  const needed = new Set([...fetched, ...sounds]);
   const sum = (files) => [...files].reduce((t, f) => t + gzipped(f), 0);
   const raw = (files) => [...files].reduce((t, f) => t + fs.statSync(f).size, 0);
   const site = allFiles(d.SITE);
@@ -94,6 +98,7 @@ async function downloads(browser, url, server) {
   const show = (b, r) => `${(b / MB).toFixed(2)} MB gzipped (${(r / MB).toFixed(2)} MB as files)`;
   console.log(`  fetched by the page: ${[...fetched].map((f) => path.relative(d.SITE, f)).join(', ')}`);
   console.log(`  chapter 1's sounds: ${chapterOne.map((f) => path.relative(d.SITE, f)).join(', ') || 'none found'}`);
+  console.log(`  of which the page fetched ${show(sum(fetched), raw(fetched))}, chapter 1's sounds ${show(sum(sounds), raw(sounds))} (${media})`);
   report('Download, start menu and chapter 1', show(firstBytes, raw(needed)), firstBytes <= 4 * MB, '4 MB');
   report('Download, the whole site', `${show(siteBytes, raw(site))}, ${site.length} files`, siteBytes <= 12 * MB, '12 MB');
 }
