@@ -106,6 +106,8 @@ async function downloads(browser, url, server) {
 async function loadTimes(url) {
   const runs = 5;
   const cold = [];
+  const coldParts = [];
+  const warmParts = [];
   for (let i = 0; i < runs; ++i) {
     const browser = await d.launch(); // a new profile each time
     const page = await browser.newPage();
@@ -118,6 +120,7 @@ async function loadTimes(url) {
     await page.goto(url, { waitUntil: 'load' });
     await page.waitForFunction(() => window.__readyAt !== undefined, { timeout: 30000, polling: 10 });
     cold.push(await page.evaluate(() => window.__readyAt));
+    coldParts.push(await page.evaluate(loadParts));
     await browser.close();
   }
   const browser = await d.launch();
@@ -128,12 +131,35 @@ async function loadTimes(url) {
   for (let i = 0; i <= runs; ++i) {
     await page.goto(`${url}?visit=${i % 2}`, { waitUntil: 'load' });
     await page.waitForFunction(() => window.__readyAt !== undefined, { timeout: 30000, polling: 10 });
-    if (i > 0) warm.push(await page.evaluate(() => window.__readyAt)); // the first visit fills the cache
+    if (i > 0) {
+      // the first visit fills the cache
+      warm.push(await page.evaluate(() => window.__readyAt));
+      warmParts.push(await page.evaluate(loadParts));
+    }
   }
   await browser.close();
   const fmt = (xs) => `median ${median(xs).toFixed(0)} ms (${xs.map((x) => x.toFixed(0)).join(', ')})`;
   report('Load to tapquest.ready, cold cache', fmt(cold), median(cold) <= 1500, '1.5 s');
   report('Load to tapquest.ready, warm cache', fmt(warm), median(warm) <= 500, '0.5 s');
+  const parts = (list) =>
+    Object.keys(list[0]).map((k) => `${k} ${median(list.map((p) => p[k])).toFixed(0)} ms`).join(', ');
+  console.log(`  cold, medians from the navigation's start: ${parts(coldParts)}`);
+  console.log(`  warm, medians from the navigation's start: ${parts(warmParts)}`);
+}
+
+// Runs in the page: where the load's time went, each from the navigation's start.
+function loadParts() {
+  const res = performance.getEntriesByType('resource');
+  const end = (suffix) => Math.max(0, ...res.filter((r) => r.name.split('?')[0].endsWith(suffix)).map((r) => r.responseEnd));
+  const nav = performance.getEntriesByType('navigation')[0];
+  return {
+    'page loaded': nav ? nav.loadEventEnd : 0,
+    'wasm fetched': end('tapquest.wasm'),
+    'data fetched': end('tapquest.data'),
+    'fonts fetched': Math.max(end('.ttf'), 0),
+    'wasm instantiated': window.__wasmAt || 0,
+    ready: window.__readyAt,
+  };
 }
 
 // Runs in the page: the moment tapquest.ready resolved, from the navigation's start.
@@ -145,6 +171,13 @@ function instrumentReady() {
     set: (v) => {
       door = v;
       v.ready.then(() => (window.__readyAt = performance.now()));
+      const instantiate = WebAssembly.instantiate;
+      window.__wasmAt = null;
+      WebAssembly.instantiate = (...a) => instantiate.apply(WebAssembly, a).then((r) => ((window.__wasmAt = performance.now()), r));
+      if (WebAssembly.instantiateStreaming) {
+        const streaming = WebAssembly.instantiateStreaming;
+        WebAssembly.instantiateStreaming = (...a) => streaming.apply(WebAssembly, a).then((r) => ((window.__wasmAt = performance.now()), r));
+      }
     },
   });
 }
@@ -191,7 +224,10 @@ async function keyToPaint(browser, url) {
   });
   if (latencies.length < 200) throw new Error(`only ${latencies.length} keys were painted`);
   latencies.sort((a, b) => a - b);
-  const nextFrame = frames.filter((f) => f === 1).length;
+  // The frame counter's callback and the page's paint run in the same frames, in the order they
+  // were asked for: a paint asked for before the counter's own turn shows 0, one after it 1. Both
+  // are the first frame after the key; 2 or more is a frame missed.
+  const nextFrame = frames.filter((f) => f <= 1).length;
   const p99 = quantile(latencies, 0.99);
   report(
     `Key to paint, ${latencies.length} keys in a fight`,
@@ -215,10 +251,20 @@ async function idle(browser, page, seconds, what) {
   const cdp = await page.createCDPSession();
   await cdp.send('Performance.enable');
   const sys = await browser.target().createCDPSession();
-  const rendererCpu = async () => {
+  const renderers = async () => {
     const info = await sys.send('SystemInfo.getProcessInfo');
-    return info.processInfo.filter((p) => p.type === 'renderer').reduce((t, p) => t + p.cpuTime, 0);
+    return new Map(info.processInfo.filter((p) => p.type === 'renderer').map((p) => [p.id, p.cpuTime]));
   };
+  // The page's own renderer: the one whose CPU time jumps while the page spins for 300 ms.
+  const before = await renderers();
+  await page.evaluate(() => {
+    const end = performance.now() + 300;
+    while (performance.now() < end);
+  });
+  const after = await renderers();
+  let pid = null;
+  for (const [id, t] of after) if (pid === null || t - (before.get(id) || 0) > after.get(pid) - (before.get(pid) || 0)) pid = id;
+  const rendererCpu = async () => (await renderers()).get(pid) || 0;
   const task = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
   await sleep(2000); // let the last paint and timers settle
   const t0 = await task();
@@ -232,7 +278,7 @@ async function idle(browser, page, seconds, what) {
   const process = ((c1 - c0) / seconds) * 100;
   report(
     `Idle, ${what}, ${seconds} s`,
-    `renderer main thread ${main.toFixed(2)} % of a core, renderer process ${process.toFixed(2)} %, ${r1 - r0} animation frames asked for`,
+    `renderer main thread ${main.toFixed(2)} % of a core, the page's renderer process (pid ${pid}) ${process.toFixed(2)} %`,
     process <= 1 && main <= 1,
     '1 % of a core',
   );
