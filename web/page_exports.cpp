@@ -34,10 +34,11 @@ int Outcome(tq::InputOutcome o) { return static_cast<int>(o); }
 
 extern "C" {
 
-/// Starts the game (seed from the clock when `seed` is negative) with the saved loudness levels.
+/// Starts the game (seed from the clock when `seed` is negative) with the saved loudness levels. The
+/// page has mounted the player's game folder (kept in the browser's IndexedDB) before.
 EMSCRIPTEN_KEEPALIVE void tq_start(double seed, int effects, int music) {
   const uint64_t s = seed < 0 ? tq::ClockSeed() : static_cast<uint64_t>(seed);
-  // The saves in the browser's memory; the shipped data in the data package's /data.
+  // The saves and the coach's history in the folder the page keeps; the shipped data in /data.
   tq::GameFiles files;
   files.workDir = "/home/web_user/tapquest";
   files.dataDirs = {"/data"};

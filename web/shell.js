@@ -56,6 +56,40 @@
   const ready = new Promise((resolve) => (resolveReady = resolve));
   let isReady = false;
 
+  // The player's game folder (saves, the coach's history) lives in the browser's IndexedDB: read
+  // before the game starts, written back a second after the last input and when the page is left.
+  const gameFolder = '/home/web_user/tapquest';
+  let persisting = false;
+  let persistAgain = false;
+  let persistTimer = null;
+  function openGameFolder() {
+    M.FS.mkdirTree(gameFolder);
+    M.FS.mount(M.FS.filesystems.IDBFS, {}, gameFolder);
+    return new Promise((resolve) => M.FS.syncfs(true, (err) => {
+      if (err) console.warn('tapquest: the saved games could not be read', err);
+      resolve();
+    }));
+  }
+  function persist() {
+    persistTimer = null;
+    if (persisting) {
+      persistAgain = true;
+      return;
+    }
+    persisting = true;
+    M.FS.syncfs(false, (err) => {
+      if (err) console.warn('tapquest: the game folder could not be kept', err);
+      persisting = false;
+      if (persistAgain) {
+        persistAgain = false;
+        persist();
+      }
+    });
+  }
+  function persistSoon() {
+    if (persistTimer === null) persistTimer = setTimeout(persist, 1000);
+  }
+
   function bind() {
     const c = (name, ret, args) => M.cwrap(name, ret, args);
     api = {
@@ -176,6 +210,7 @@
     api.advance(gameNow());
     const result = fn();
     afterEvent();
+    persistSoon();
     return result;
   }
 
@@ -360,12 +395,20 @@
     entry.addEventListener('input', () => input(() => api.text(entry.value)));
     // Leaving the page pauses the game: no blow lands while the player is elsewhere.
     document.addEventListener('visibilitychange', () => {
-      if (document.hidden) pause();
+      if (!document.hidden) return;
+      pause();
+      persist();
     });
     window.addEventListener('blur', pause);
     document.addEventListener('fullscreenchange', () => input(() => api.fullScreen(document.fullscreenElement ? 1 : 0)));
     window.addEventListener('resize', resize);
     window.matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', resize);
+    // Leaving the page closes the game as closing the window does, and keeps its folder.
+    window.addEventListener('pagehide', (e) => {
+      if (e.persisted || closed) return;
+      api.close();
+      persist();
+    });
     window.addEventListener('beforeunload', (e) => {
       if (closed || !api.unsaved()) return;
       e.preventDefault();
@@ -419,6 +462,7 @@
     await document.fonts.ready;
     const pictures = await loadPictures();
     painter = new TqPainter(canvas, pictures);
+    await openGameFolder();
     api.start(seed, settings.effects, settings.music);
     rebase();
     await keys.watch((rows) => input(() => api.letterRows(rows)));
