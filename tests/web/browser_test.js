@@ -155,6 +155,8 @@ async function saveReloadLoad(page) {
   const sameSession = savedDifferences(fields, saved, back);
   assert.deepStrictEqual(sameSession, [], `slot 2 loaded in the same page gives other values: ${sameSession.join('; ')}`);
 
+  // Where the page writes its folder through to lasting storage, the reload waits for the write.
+  await page.evaluate(() => (window.tapquest.synced ? window.tapquest.synced() : null));
   page.on('dialog', (dialog) => dialog.accept());
   await page.reload({ waitUntil: 'load' });
   await d.waitReady(page);
@@ -253,17 +255,23 @@ async function takeScreenshots(browser, url) {
   }
 }
 
-// The save checks of tests/web/storage_checks.js, when that file is there.
+// The save checks of tests/web/storage_checks.js (the game folder kept in IndexedDB, a slot's
+// download and upload, saves moving between the desktop and the page), when that file is there.
 async function storageChecks(browser, url) {
   const file = path.join(__dirname, 'storage_checks.js');
   if (!fs.existsSync(file)) {
     console.log('  storage checks: NOT RUN, tests/web/storage_checks.js is not on this branch yet');
     return;
   }
-  const checks = require(file);
-  const runChecks = checks.runStorageChecks || checks.run || checks;
-  assert.strictEqual(typeof runChecks, 'function', 'tests/web/storage_checks.js exports no function to run');
-  await runChecks({ browser, url, driver: d });
+  const { storageChecks: checks } = require(file);
+  assert.strictEqual(typeof checks, 'function', 'tests/web/storage_checks.js exports no storageChecks');
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await checks(page, url, { nativeRunner: path.join(d.ROOT, 'build', 'app', 'tapquest') });
+  } finally {
+    await context.close();
+  }
   console.log('  storage checks (tests/web/storage_checks.js) passed');
 }
 
