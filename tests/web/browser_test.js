@@ -155,8 +155,13 @@ async function saveReloadLoad(page) {
   const sameSession = savedDifferences(fields, saved, back);
   assert.deepStrictEqual(sameSession, [], `slot 2 loaded in the same page gives other values: ${sameSession.join('; ')}`);
 
-  // Where the page writes its folder through to lasting storage, the reload waits for the write.
-  await page.evaluate(() => (window.tapquest.synced ? window.tapquest.synced() : null));
+  // The page writes its folder to lasting storage behind the game (a second after the last
+  // input): the reload comes after that write, as a player's would.
+  if (await page.evaluate(() => typeof window.tapquest.synced === 'function')) {
+    await page.evaluate(() => window.tapquest.synced());
+  } else {
+    await sleep(2500);
+  }
   page.on('dialog', (dialog) => dialog.accept());
   await page.reload({ waitUntil: 'load' });
   await d.waitReady(page);
