@@ -185,6 +185,8 @@
     frameAsked = false;
     for (const frame of pending) painter.paint(frame);
     pending = [];
+    // For the measurements (scripts/measure-web): the moment the canvas shows the last change.
+    if (window.tapquest.onPaint) window.tapquest.onPaint();
   }
 
   function arm() {
@@ -417,6 +419,8 @@
   // The test door: what a test or a bug report drives the page with, in the runner's terms.
   window.tapquest = {
     ready,
+    // Called after every repaint of the canvas, when set.
+    onPaint: null,
     // Any runner command, answered as the runner answers it; `wait MS` moves the game clock at
     // once, and real time goes on from there.
     run(line) {
