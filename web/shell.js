@@ -183,6 +183,7 @@
 
   function drawPending() {
     frameAsked = false;
+    if (!pending.length) return;
     for (const frame of pending) painter.paint(frame);
     pending = [];
     // For the measurements (scripts/measure-web): the moment the canvas shows the last change.
@@ -314,6 +315,9 @@
     // The name entry types its text; the game still sees the key (no map is live there).
     if (e.target !== entry) e.preventDefault();
     input(() => api.key(vk));
+    // A typed letter is drawn at once, not a frame later: the browser shows the canvas as it stands
+    // at its next frame, so the press is on screen in that frame whatever the handler's timing.
+    drawPending();
   }
 
   function pause() {
