@@ -15,6 +15,7 @@
 #include "presentation/stats_screen.h"
 #include "web/page_game.h"
 #include "web/page_media.h"
+#include "web/page_storage.h"
 
 namespace {
 
@@ -32,12 +33,14 @@ int Outcome(tq::InputOutcome o) { return static_cast<int>(o); }
 
 }  // namespace
 
+tq::PageGame* tq::RunningPage() { return gPage.get(); }
+
 extern "C" {
 
 /// Starts the game (seed from the clock when `seed` is negative) with the saved loudness levels.
 EMSCRIPTEN_KEEPALIVE void tq_start(double seed, int effects, int music) {
   const uint64_t s = seed < 0 ? tq::ClockSeed() : static_cast<uint64_t>(seed);
-  gPage = std::make_unique<tq::PageGame>(s, "/home/web_user/tapquest", tq::CreatePageMedia());
+  gPage = std::make_unique<tq::PageGame>(s, tq::kPageGameFolder, tq::CreatePageMedia());
   tq::door::Volume(G(), tq::VolumeKind::Effects, effects);
   tq::door::Volume(G(), tq::VolumeKind::Music, music);
 }

@@ -37,6 +37,7 @@
 
   let M = null; // the game library
   let api = null;
+  let storage = null; // the game folder in IndexedDB and the save files' controls (storage.js)
   let painter = null;
   const keys = new TqKeys();
   // The game clock: where the game's clock stood at `base`, plus real time since.
@@ -125,6 +126,7 @@
     }
     followFullScreen();
     remember();
+    storage.follow();
     arm();
     if (!isReady) {
       const r = api.rect('Command1').split(' ');
@@ -389,6 +391,10 @@
       if (answer.startsWith('error: ')) throw new Error(answer.slice(7));
       return JSON.parse(answer);
     },
+    // Resolves when every save and fight written so far is kept in IndexedDB.
+    synced: () => storage.synced(),
+    // Whether the game folder is kept in IndexedDB (false: only until the tab closes).
+    kept: () => storage.kept,
     // An element's rectangle in CSS pixels of the page; null for no such element.
     rect(name) {
       const r = api.rect(String(name)).split(' ').map(Number);
@@ -415,12 +421,16 @@
     await document.fonts.ready;
     const pictures = await loadPictures();
     painter = new TqPainter(canvas, pictures);
+    // The saves and the history come from IndexedDB before the game looks for them.
+    storage = new TqStorage(M);
+    await storage.mount();
     api.start(seed, settings.effects, settings.music);
     rebase();
     await keys.watch((rows) => input(() => api.letterRows(rows)));
     listen();
     canvas.focus();
     resize();
+    storage.start(input);
     afterEvent();
   }
 
