@@ -25,6 +25,15 @@ class TqStorage {
   async mount() {
     const FS = this.M.FS;
     FS.mkdirTree(this.folder);
+    // IDBFS takes a missing IndexedDB for a broken program; a browser without one keeps the
+    // plain in-memory folder.
+    let idb = null;
+    try {
+      idb = typeof indexedDB === 'undefined' ? null : indexedDB;
+    } catch (e) {
+      idb = null;
+    }
+    if (!idb) return;
     try {
       FS.mount(FS.filesystems.IDBFS, {}, this.folder);
     } catch (e) {

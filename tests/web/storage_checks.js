@@ -149,12 +149,14 @@ async function storageChecks(page, url, options = {}) {
 
   // 5. The typing history: a fight stored in the page is still counted after a reload (the
   // database's journal works on the browser's file system and is copied out with it).
-  await open(page, url);
+  const seeded = new URL(url);
+  seeded.searchParams.set('seed', '7');
+  await open(page, seeded.href);
   await run(page, `${kNewHero}\nset strength 60\nset maxLife 400\nset life 400\ncell 35 16\nkey Space\nwait 1300`);
   await run(page, 'autofight 60 0.9');
   assert.strictEqual(JSON.parse(await run(page, 'stats')).fights, 1);
   await page.evaluate(() => window.tapquest.synced());
-  await open(page, url);
+  await open(page, seeded.href);
   assert.strictEqual(JSON.parse(await run(page, 'stats')).fights, 1, 'the fight outlived the reload');
 
   // 6. Without IndexedDB the game still runs, says once that saves last only until the tab

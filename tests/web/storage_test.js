@@ -31,6 +31,7 @@ function world({ opens = true } = {}) {
       };
     },
   };
+  globalThis.indexedDB = opens === 'missing' ? undefined : {};
   w.storage = new TqStorage(w.M);
   w.start = async () => {
     await w.storage.mount();
@@ -82,6 +83,16 @@ test('a browser without IndexedDB runs on in memory, warned once, copying nothin
   await tick();
   await w.storage.synced();
   assert.strictEqual(w.copies.length, 0);
+  assert.deepStrictEqual(w.notices, ['save.web.notKept']);
+});
+
+test('a browser with no IndexedDB at all never mounts it', async () => {
+  const w = world({ opens: 'missing' });
+  let mounted = false;
+  w.M.FS.mount = () => (mounted = true);
+  await w.start();
+  assert.strictEqual(mounted, false);
+  assert.strictEqual(w.storage.kept, false);
   assert.deepStrictEqual(w.notices, ['save.web.notKept']);
 });
 
