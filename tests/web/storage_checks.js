@@ -30,7 +30,7 @@ const caption = async (page, name) => (await dump(page, name)).caption;
 
 async function open(page, url) {
   await page.goto(url, { waitUntil: 'load' });
-  await page.waitForFunction(() => window.tapquest && window.tapquest.ready);
+  await page.waitForFunction(() => !!window.tapquest);
   await page.evaluate(() => window.tapquest.ready);
 }
 
@@ -83,7 +83,26 @@ function runNative(options, saves, script) {
   return { out: out.toString(), dir };
 }
 
+// Leaving a page with a game no slot holds asks first; the checks leave such pages on purpose.
+async function leaveAnyway(dialog) {
+  if (dialog.type() !== 'beforeunload') return;
+  try {
+    await dialog.accept();
+  } catch (e) {
+    // another listener answered it
+  }
+}
+
 async function storageChecks(page, url, options = {}) {
+  page.on('dialog', leaveAnyway);
+  try {
+    await checks(page, url, options);
+  } finally {
+    page.off('dialog', leaveAnyway);
+  }
+}
+
+async function checks(page, url, options) {
   const origin = new URL(url).origin;
   const cdp = await page.createCDPSession();
   await cdp.send('Storage.clearDataForOrigin', { origin, storageTypes: 'indexeddb' });
