@@ -37,10 +37,15 @@ tq::PageGame* tq::RunningPage() { return gPage.get(); }
 
 extern "C" {
 
-/// Starts the game (seed from the clock when `seed` is negative) with the saved loudness levels.
+/// Starts the game (seed from the clock when `seed` is negative) with the saved loudness levels. The
+/// page has mounted the player's game folder (kept in the browser's IndexedDB) before.
 EMSCRIPTEN_KEEPALIVE void tq_start(double seed, int effects, int music) {
   const uint64_t s = seed < 0 ? tq::ClockSeed() : static_cast<uint64_t>(seed);
-  gPage = std::make_unique<tq::PageGame>(s, tq::kPageGameFolder, tq::CreatePageMedia());
+  // The saves and the coach's history in the folder the page keeps; the shipped data in /data.
+  tq::GameFiles files;
+  files.workDir = tq::kPageGameFolder;
+  files.dataDirs = {"/data"};
+  gPage = std::make_unique<tq::PageGame>(s, files, tq::CreatePageMedia());
   tq::door::Volume(G(), tq::VolumeKind::Effects, effects);
   tq::door::Volume(G(), tq::VolumeKind::Music, music);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 
 #include "coach/coach.h"
@@ -93,12 +92,9 @@ bool Touches(const std::vector<TwipsRect>& dirty, const TwipsRect& r) {
 
 }  // namespace
 
-PageGame::PageGame(uint64_t seed, const std::string& workDir, std::unique_ptr<Media> media) : media_(std::move(media)) {
+PageGame::PageGame(uint64_t seed, const GameFiles& files, std::unique_ptr<Media> media) : media_(std::move(media)) {
   std::string why;
-  PrepareGameFolder(workDir, &why);
-  GameFiles files;
-  files.workDir = workDir;
-  files.dataDirs = {"/data"};
+  PrepareGameFolder(files.workDir, &why);
   game_ = std::make_unique<Game>(media_ ? *media_ : static_cast<Media&>(silent_), files);
   silent_.setClock([this] { return game_->timers.now(); });
   StartUp(*game_, seed);
@@ -106,8 +102,7 @@ PageGame::PageGame(uint64_t seed, const std::string& workDir, std::unique_ptr<Me
 }
 
 PictureSize PageGame::pictureSize(const std::string& key) {
-  static std::map<std::string, PictureSize> known;
-  if (auto it = known.find(key); it != known.end()) return it->second;
+  if (auto it = sizes_.find(key); it != sizes_.end()) return it->second;
   PictureSize size;
   // A PNG says its size in its first chunk: width and height, big-endian, from byte 16.
   std::ifstream in(game_->files.dataSubdir("pictures") / (key + ".png"), std::ios::binary);
@@ -118,7 +113,7 @@ PictureSize PageGame::pictureSize(const std::string& key) {
     };
     size = {word(16), word(20)};
   }
-  return known[key] = size;
+  return sizes_[key] = size;
 }
 
 Element* PageGame::elementAt(double x, double y, bool forDrop) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -20,9 +21,10 @@ namespace tq {
 /// window reads its own (which element is under it, which row, which value), nothing more.
 class PageGame {
  public:
-  /// Starts the game with `seed` in the browser's file system: the shipped data in /data, the saves
-  /// in `workDir`; plays through `media` when given, else silently through the logging media.
-  PageGame(uint64_t seed, const std::string& workDir, std::unique_ptr<Media> media);
+  /// Starts the game with `seed` on `files` (the page's: the saves in a folder of its own, the
+  /// shipped data in /data); plays through `media` when given, else silently through the logging
+  /// media.
+  PageGame(uint64_t seed, const GameFiles& files, std::unique_ptr<Media> media);
 
   /// The started game.
   Game& game() { return *game_; }
@@ -58,7 +60,8 @@ class PageGame {
   Element* dragging_ = nullptr;
   double dragX_ = 0, dragY_ = 0;
   int wheelPartial_ = 0;
-  std::optional<TwipsRect> dragShown_;  ///< where the dragged token was last drawn
+  std::optional<TwipsRect> dragShown_;        ///< where the dragged token was last drawn
+  std::map<std::string, PictureSize> sizes_;  ///< the pictures' sizes read so far
 };
 
 /// Whether the game has progress no save slot holds: a map is loaded and no slot's file holds

@@ -360,12 +360,20 @@
     entry.addEventListener('input', () => input(() => api.text(entry.value)));
     // Leaving the page pauses the game: no blow lands while the player is elsewhere.
     document.addEventListener('visibilitychange', () => {
-      if (document.hidden) pause();
+      if (!document.hidden) return;
+      pause();
+      storage.keepNow();
     });
     window.addEventListener('blur', pause);
     document.addEventListener('fullscreenchange', () => input(() => api.fullScreen(document.fullscreenElement ? 1 : 0)));
     window.addEventListener('resize', resize);
     window.matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', resize);
+    // Leaving the page closes the game as closing the window does, and keeps its folder.
+    window.addEventListener('pagehide', (e) => {
+      if (e.persisted || closed) return;
+      api.close();
+      storage.keepNow();
+    });
     window.addEventListener('beforeunload', (e) => {
       if (closed || !api.unsaved()) return;
       e.preventDefault();

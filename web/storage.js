@@ -85,6 +85,14 @@ class TqStorage {
     if (!this.syncing) setTimeout(() => this.flush(), 0);
   }
 
+  // The page is being hidden or left: the folder goes out now, whatever wrote to it, since no
+  // later moment may come.
+  keepNow() {
+    if (!this.kept) return;
+    this.dirty = true;
+    this.flush();
+  }
+
   flush() {
     if (this.syncing) return;
     if (!this.dirty || !this.kept) {

@@ -67,6 +67,17 @@ test('writes during a copy are copied once more after it, never alongside it', a
   assert.strictEqual(w.copies.length, 2);
 });
 
+test('a page being left copies at once, without waiting for the event to end', async () => {
+  const w = world();
+  await w.start();
+  w.storage.keepNow();
+  assert.strictEqual(w.copies.length, 1);
+  w.storage.keepNow(); // hidden, then left: the second waits for the first
+  assert.strictEqual(w.copies.length, 1);
+  w.copies[0](null);
+  assert.strictEqual(w.copies.length, 2);
+});
+
 test('synced() with nothing written resolves without a copy', async () => {
   const w = world();
   await w.start();
