@@ -15,6 +15,7 @@
 #include "presentation/stats_screen.h"
 #include "web/page_game.h"
 #include "web/page_media.h"
+#include "web/page_storage.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ int Outcome(tq::InputOutcome o) { return static_cast<int>(o); }
 
 }  // namespace
 
+tq::PageGame* tq::RunningPage() { return gPage.get(); }
+
 extern "C" {
 
 /// Starts the game (seed from the clock when `seed` is negative) with the saved loudness levels. The
@@ -40,7 +43,7 @@ EMSCRIPTEN_KEEPALIVE void tq_start(double seed, int effects, int music) {
   const uint64_t s = seed < 0 ? tq::ClockSeed() : static_cast<uint64_t>(seed);
   // The saves and the coach's history in the folder the page keeps; the shipped data in /data.
   tq::GameFiles files;
-  files.workDir = "/home/web_user/tapquest";
+  files.workDir = tq::kPageGameFolder;
   files.dataDirs = {"/data"};
   gPage = std::make_unique<tq::PageGame>(s, files, tq::CreatePageMedia());
   tq::door::Volume(G(), tq::VolumeKind::Effects, effects);

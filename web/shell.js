@@ -37,6 +37,7 @@
 
   let M = null; // the game library
   let api = null;
+  let storage = null; // the game folder in IndexedDB and the save files' controls (storage.js)
   let painter = null;
   const keys = new TqKeys();
   // The game clock: where the game's clock stood at `base`, plus real time since.
@@ -55,40 +56,6 @@
   let resolveReady;
   const ready = new Promise((resolve) => (resolveReady = resolve));
   let isReady = false;
-
-  // The player's game folder (saves, the coach's history) lives in the browser's IndexedDB: read
-  // before the game starts, written back a second after the last input and when the page is left.
-  const gameFolder = '/home/web_user/tapquest';
-  let persisting = false;
-  let persistAgain = false;
-  let persistTimer = null;
-  function openGameFolder() {
-    M.FS.mkdirTree(gameFolder);
-    M.FS.mount(M.FS.filesystems.IDBFS, {}, gameFolder);
-    return new Promise((resolve) => M.FS.syncfs(true, (err) => {
-      if (err) console.warn('tapquest: the saved games could not be read', err);
-      resolve();
-    }));
-  }
-  function persist() {
-    persistTimer = null;
-    if (persisting) {
-      persistAgain = true;
-      return;
-    }
-    persisting = true;
-    M.FS.syncfs(false, (err) => {
-      if (err) console.warn('tapquest: the game folder could not be kept', err);
-      persisting = false;
-      if (persistAgain) {
-        persistAgain = false;
-        persist();
-      }
-    });
-  }
-  function persistSoon() {
-    if (persistTimer === null) persistTimer = setTimeout(persist, 1000);
-  }
 
   function bind() {
     const c = (name, ret, args) => M.cwrap(name, ret, args);
@@ -159,6 +126,7 @@
     }
     followFullScreen();
     remember();
+    storage.follow();
     arm();
     if (!isReady) {
       const r = api.rect('Command1').split(' ');
@@ -211,7 +179,6 @@
     api.advance(gameNow());
     const result = fn();
     afterEvent();
-    persistSoon();
     return result;
   }
 
@@ -401,7 +368,7 @@
     document.addEventListener('visibilitychange', () => {
       if (!document.hidden) return;
       pause();
-      persist();
+      storage.keepNow();
     });
     window.addEventListener('blur', pause);
     document.addEventListener('fullscreenchange', () => input(() => api.fullScreen(document.fullscreenElement ? 1 : 0)));
@@ -411,7 +378,7 @@
     window.addEventListener('pagehide', (e) => {
       if (e.persisted || closed) return;
       api.close();
-      persist();
+      storage.keepNow();
     });
     window.addEventListener('beforeunload', (e) => {
       if (closed || !api.unsaved()) return;
@@ -440,6 +407,10 @@
       if (answer.startsWith('error: ')) throw new Error(answer.slice(7));
       return JSON.parse(answer);
     },
+    // Resolves when every save and fight written so far is kept in IndexedDB.
+    synced: () => storage.synced(),
+    // Whether the game folder is kept in IndexedDB (false: only until the tab closes).
+    kept: () => storage.kept,
     // An element's rectangle in CSS pixels of the page; null for no such element.
     rect(name) {
       const r = api.rect(String(name)).split(' ').map(Number);
@@ -466,13 +437,16 @@
     await document.fonts.ready;
     const pictures = await loadPictures();
     painter = new TqPainter(canvas, pictures);
-    await openGameFolder();
+    // The saves and the history come from IndexedDB before the game looks for them.
+    storage = new TqStorage(M);
+    await storage.mount();
     api.start(seed, settings.effects, settings.music);
     rebase();
     await keys.watch((rows) => input(() => api.letterRows(rows)));
     listen();
     canvas.focus();
     resize();
+    storage.start(input);
     afterEvent();
   }
 
