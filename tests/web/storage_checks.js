@@ -44,7 +44,13 @@ async function openLoadPanel(page, slot) {
 async function download(page, slot) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tapquest-download-'));
   const cdp = await page.browser().target().createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+  // Downloads are allowed per browser context: the checks may run in a context of their own.
+  const browserContextId = page.browserContext().id;
+  await cdp.send('Browser.setDownloadBehavior', {
+    behavior: 'allow',
+    downloadPath: dir,
+    ...(browserContextId ? { browserContextId } : {}),
+  });
   const button = await page.waitForSelector(`#slot-files .slot-download[data-slot="${slot}"]:not([hidden])`);
   await button.click();
   const file = path.join(dir, `save${slot}.tqs`);
