@@ -237,7 +237,11 @@ if (typeof Module !== 'undefined' && typeof window !== 'undefined' && !Module['t
     if (!Context) return;  // no Web Audio: the game runs silent
     const ctx = new Context();
     const base = Module['tqMediaUrl'] || 'media/';
-    const fetchBytes = (url) => fetch(url).then((r) => {
+    // The sounds wait until the start menu takes clicks: the program, its data and the fonts come
+    // first, and the start is not slowed by megabytes of tunes nobody hears before a game begins.
+    const page = window['tapquest'];
+    const started = page && page.ready ? page.ready.then(() => {}) : Promise.resolve();
+    const fetchBytes = (url) => started.then(() => fetch(url)).then((r) => {
       if (!r.ok) throw new Error(url + ': ' + r.status);
       return r.arrayBuffer();
     });
