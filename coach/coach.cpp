@@ -65,6 +65,8 @@ void UseHistory(Game& game) {
   }
   if (c.history.isOpen()) c.training = c.history.loadTraining();
   ReloadCoachModel(game);
+  // Opening may have made the file, or set a damaged one aside.
+  if (c.history.isOpen()) game.events.filesWritten(game);
 }
 
 void ReloadCoachModel(Game& game) {
@@ -105,6 +107,7 @@ void FinishFight(Game& game, FightOutcome outcome) {
       if (!c.failureShown) ShowNotice(game, game.texts.get("coach.writeFailed"));
       c.failureShown = true;
     }
+    game.events.filesWritten(game);
   } else {
     c.model.add(r);
   }
@@ -138,7 +141,7 @@ void SetLetterTraining(Game& game, const LetterTraining& training) {
   Coach& c = CoachOf(game);
   c.training = training;
   // A training that cannot be stored still holds for this session.
-  if (c.history.isOpen()) c.history.saveTraining(training);
+  if (c.history.isOpen() && c.history.saveTraining(training)) game.events.filesWritten(game);
 }
 
 std::string CurrentTrainedLetters(Game& game) {

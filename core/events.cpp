@@ -35,6 +35,10 @@ void Events::input(Game& g) const {
   for (const auto& h : anyInput_) h(g);
 }
 
+void Events::filesWritten(Game& g) const {
+  for (const auto& h : filesWritten_) h(g);
+}
+
 // Any press gives way to what waits for the player's next input, even one that reaches nothing.
 bool Events::click(Game& g, const std::string& name) const {
   input(g);

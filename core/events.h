@@ -53,6 +53,12 @@ class Events {
   /// The player pressed a key or a mouse button, anywhere: runs the `onAnyInput` handlers.
   void input(Game& g) const;
 
+  /// Runs after the game finished writing to its folder (a save slot, a fight or the letter
+  /// training in the history): a shell that keeps the folder elsewhere copies it out then.
+  void onFilesWritten(std::function<void(Game&)> h) { filesWritten_.push_back(std::move(h)); }
+  /// A write to the game folder is complete: runs the `onFilesWritten` handlers.
+  void filesWritten(Game& g) const;
+
   /// Each returns true when a handler ran. Names are full element names: "Image11(2)". Hidden
   /// elements take no event, disabled ones no click, change or drag.
   bool click(Game& g, const std::string& name) const;
@@ -83,6 +89,7 @@ class Events {
   std::map<std::string, WheelHandler> wheel_;
   std::multimap<int, KeyHandler> key_;
   std::vector<std::function<void(Game&)>> anyInput_;
+  std::vector<std::function<void(Game&)>> filesWritten_;
   VolumeHandler volume_;
 };
 

@@ -85,8 +85,9 @@ std::vector<FieldRef> StateFields(GameState& s) {
       f("spellWeaponBonus", s.spellWeaponBonus),
   };
   // In the record's order, GameState's declaration order, which is its members' address order:
-  // `dump` prints them so.
-  std::ranges::sort(fields, std::less<const void*>{}, &FieldRef::ptr);
+  // `dump` prints them so. (std::sort: the browser build's libc++ has no ranges algorithms.)
+  std::sort(fields.begin(), fields.end(),
+            [](const FieldRef& a, const FieldRef& b) { return std::less<const void*>{}(a.ptr, b.ptr); });
   return fields;
 }
 

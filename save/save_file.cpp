@@ -1,7 +1,11 @@
 #include "save/save_file.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <vector>
@@ -23,12 +27,49 @@ void putInt(std::string& out, long long v) {
   out += kCrLf;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser build's libc++ (LLVM 14) has no floating std::to_chars or std::from_chars: the
+// shortest %g text that reads back as the same float, and strtof held to from_chars' rules.
+// For the one float saved, portraitIndex (0..3), both write the same text.
+std::string_view floatText(char (&buf)[32], float v) {
+  for (int precision = 1; precision <= 9; ++precision) {
+    const int n = std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(v));
+    if (n > 0 && std::strtof(buf, nullptr) == v) return {buf, static_cast<size_t>(n)};
+  }
+  return {buf, static_cast<size_t>(std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v)))};
+}
+
+std::optional<float> parseFloat(std::string_view v) {
+  // from_chars takes no sign but '-', no blank and no hexadecimal; strtof would take them all.
+  if (v.empty() || v.front() == '+' || std::isspace(static_cast<unsigned char>(v.front())) ||
+      v.find_first_of("xX") != v.npos)
+    return std::nullopt;
+  const std::string text(v);
+  char* end = nullptr;
+  errno = 0;
+  const float out = std::strtof(text.c_str(), &end);
+  if (errno == ERANGE || end != text.c_str() + text.size()) return std::nullopt;
+  return out;
+}
+#else
+std::string_view floatText(char (&buf)[32], float v) {
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return {buf, ec == std::errc{} ? static_cast<size_t>(end - buf) : 0};
+}
+
+std::optional<float> parseFloat(std::string_view v) {
+  float out = 0;
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+  if (ec != std::errc{} || end != v.data() + v.size()) return std::nullopt;
+  return out;
+}
+#endif
+
 void putFloat(std::string& out, float v) {
   char buf[32];
   // The shortest text that reads back as the same float: 2 is "2", not "2.000000".
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
   if (!std::signbit(v)) out += ' ';
-  out.append(buf, ec == std::errc{} ? end : buf);
+  out += floatText(buf, v);
   out += ' ';
   out += kCrLf;
 }
@@ -127,9 +168,8 @@ std::optional<float> readFloat(std::string_view line) {
   std::string_view v = trimmed(line);
   if (!v.empty() && v.front() == '+') v.remove_prefix(1);
   if (v.empty()) return std::nullopt;
-  float out = 0;
-  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-  if (ec != std::errc{} || end != v.data() + v.size() || !std::isfinite(out)) return std::nullopt;
+  const std::optional<float> out = parseFloat(v);
+  if (!out || !std::isfinite(*out)) return std::nullopt;
   return out;
 }
 

@@ -30,6 +30,7 @@ SaveResult SaveSlot(Game& game, int slot, std::string* error) {
   if (!ParseSave(bytes, error)) return SaveResult::Unloadable;
   RemoveLeftoverTemporaries(game.files.saveSlot(slot), kLeftoverAge);
   if (!WriteFileAtomically(game.files.saveSlot(slot), bytes, error)) return SaveResult::WriteFailed;
+  game.events.filesWritten(game);
   return SaveResult::Saved;
 }
 

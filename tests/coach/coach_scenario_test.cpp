@@ -114,4 +114,33 @@ TEST_F(CoachScenario, ADamagedHistoryIsSetAsideWithANoticeAndTheGameRecordsAgain
   EXPECT_EQ(setAside(), 1);
 }
 
+TEST_F(CoachScenario, EveryStoredFightIsReportedToTheShellAfterItsCommit) {
+  FolderRun r(dir);
+  // What a second reader of the folder finds each time the game says its files are written: the
+  // browser copies the folder out to IndexedDB at that moment, so it must hold the fight already.
+  std::vector<int64_t> seen;
+  r.game.events.onFilesWritten([&](Game& g) {
+    History reader;
+    ASSERT_NE(reader.open(g.files.workDir / kHistoryFile), HistoryOpen::Unavailable);
+    seen.push_back(reader.load().fights);
+  });
+  r.run("wait 1000");
+  EXPECT_TRUE(seen.empty());  // the menus alone write nothing
+  r.startFight();
+  r.run("autofight 60 0.9");
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back(), 1);
+  r.run("key Space\nwait 500\ncell 36 16\nkey Right\nwait 1300");
+  ASSERT_TRUE(r.visible("Frame7"));
+  const size_t before = seen.size();
+  r.run("autofight 60 0.9");
+  ASSERT_EQ(seen.size(), before + 1);
+  EXPECT_EQ(seen.back(), 2);
+  // The letter training is kept in the history too.
+  LetterTraining training;
+  training.on = true;
+  SetLetterTraining(r.game, training);
+  ASSERT_EQ(seen.size(), before + 2);
+}
+
 }  // namespace tq
