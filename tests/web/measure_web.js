@@ -296,6 +296,9 @@ async function idleAndMemory(browser, url) {
   const heapMenu = await page.evaluate(() => window.__tqProbe.memory && window.__tqProbe.memory.buffer.byteLength);
   await idle(browser, page, 10, 'start menu');
   await heroOnMap(page);
+  // Music off as a player turns it off: the "Muzyka" switch silences the tune (a volume of 0 would
+  // keep it playing, and the sound output running, inaudibly).
+  await d.run(page, 'click Label44');
   await idle(browser, page, 10, 'map');
   await d.run(page, 'set playerCell 67');
   await d.run(page, 'cell 68 15');
