@@ -32,9 +32,11 @@ SOUNDFONT_NAME = "TimGM6mb.sf2"
 RATE = 44100
 ENGINE_GAIN = 0.7
 POLYPHONY = 64
-# Opus bit rates: the music in stereo, the effects (all mono) at 48 kbit/s, where a short sound's
-# attack is still clean. What chapter 1 needs at start comes to 3.8 MB; the
-# effects alone shrink from 1.85 MB as WAV to 0.18 MB.
+# Opus bit rates: the rendered tunes in stereo at 40 kbit/s (a synthesiser's clean tones lose
+# nothing a player hears, and chapter 1's four tunes come to 2.1 MB), the intro's and ending's
+# recordings at 64, the effects (all mono) at 48 kbit/s, where a short sound's attack is still
+# clean: they shrink from 1.85 MB as WAV to 0.18 MB.
+TUNE_KBPS = 40
 MUSIC_KBPS = 64
 EFFECT_KBPS = 48
 # What chapter 1 plays (presentation/sound.cpp: the two surface tunes on the map, the two fight
@@ -166,7 +168,7 @@ def render_tune(src, dst, length_ms, level_db):
             pcm = r.readframes(frames)
             channels, width = r.getnchannels(), r.getsampwidth()
     pcm += bytes(frames * channels * width - len(pcm))
-    write_opus(pcm, channels, RATE, MUSIC_KBPS, dst)
+    write_opus(pcm, channels, RATE, TUNE_KBPS, dst)
 
 
 def fresh(dst, *sources):
