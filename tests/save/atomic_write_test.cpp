@@ -26,13 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // Everything in the folder besides the slot itself.
 std::vector<fs::path> others(const fs::path& dir, const fs::path& slot) {
   std::vector<fs::path> out;
@@ -52,11 +45,11 @@ struct Folder {
 TEST(AtomicWrite, CreatesAndReplacesLeavingNothingBehind) {
   Folder f;
   ASSERT_TRUE(WriteFileAtomically(f.slot, "first\r\n"));
-  EXPECT_EQ(readAll(f.slot), "first\r\n");
+  EXPECT_EQ(test::FileBytes(f.slot), "first\r\n");
   ASSERT_TRUE(WriteFileAtomically(f.slot, std::string(100000, 'x')));
-  EXPECT_EQ(readAll(f.slot), std::string(100000, 'x'));
+  EXPECT_EQ(test::FileBytes(f.slot), std::string(100000, 'x'));
   ASSERT_TRUE(WriteFileAtomically(f.slot, ""));
-  EXPECT_EQ(readAll(f.slot), "");
+  EXPECT_EQ(test::FileBytes(f.slot), "");
   EXPECT_TRUE(others(f.dir, f.slot).empty());
 }
 
@@ -69,7 +62,7 @@ TEST(AtomicWrite, AFailedReplaceKeepsTheTargetAndCleansUp) {
   EXPECT_FALSE(WriteFileAtomically(f.slot, "new", &why));
   EXPECT_NE(why.find("cannot replace"), std::string::npos) << why;
   EXPECT_TRUE(fs::is_directory(f.slot));
-  EXPECT_EQ(readAll(f.slot / "inside"), "keep");
+  EXPECT_EQ(test::FileBytes(f.slot / "inside"), "keep");
   EXPECT_TRUE(others(f.dir, f.slot).empty());
   // A folder that does not exist.
   EXPECT_FALSE(WriteFileAtomically(f.dir / "missing" / "save1.tqs", "new", &why));
@@ -171,7 +164,7 @@ TEST(AtomicWrite, SlotSurvivesKillsAtRandomMoments) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ++kills;
 
-    const std::string now = readAll(f.slot);
+    const std::string now = test::FileBytes(f.slot);
     ASSERT_TRUE(now == a || now == b) << "round " << round << ": slot holds " << now.size() << " other bytes";
     ASSERT_TRUE(ParseSave(now)) << "round " << round;
     (now == a ? heldA : heldB)++;

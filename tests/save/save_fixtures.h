@@ -1,9 +1,22 @@
 // Two games to save: a hero just created and one deep into the story.
 #pragma once
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "core/game.h"
 
 namespace tq::test {
+
+/// A file's whole content, byte for byte; empty when it cannot be read.
+inline std::string FileBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
 
 /// A hero as creation leaves him: chapter 1, level 1, on cell 34 of a walled meadow under fog.
 inline void MakeFreshHero(Game& g) {

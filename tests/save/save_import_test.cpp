@@ -21,19 +21,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // A save made by another game: what a player downloads from one and uploads into another.
 std::string SaveOfLateGame() {
   TestGame other;
   test::MakeLateGame(other.game);
   EXPECT_EQ(SaveSlot(other.game, 3), SaveResult::Saved);
-  return readAll(other.game.files.saveSlot(3));
+  return test::FileBytes(other.game.files.saveSlot(3));
 }
 
 struct Import : TestGame {
@@ -49,7 +42,7 @@ TEST(SaveImport, AReadableFileGoesIntoTheSlotByteForByteAndIsReported) {
   const std::string bytes = SaveOfLateGame();
   Import t;
   EXPECT_EQ(ImportSave(t.game, 4, bytes), ImportResult::Imported);
-  EXPECT_EQ(readAll(t.game.files.saveSlot(4)), bytes);
+  EXPECT_EQ(test::FileBytes(t.game.files.saveSlot(4)), bytes);
   EXPECT_EQ(t.written, 1);
   EXPECT_FALSE(NoticeShown(t.game));
   // Nothing else of the folder moved: the other slots stay empty.
@@ -67,10 +60,10 @@ TEST(SaveImport, AnUnreadableFileLeavesTheSlotAsItWasWithTheGamesOwnNotice) {
     Import t;
     test::MakeFreshHero(t.game);
     ASSERT_EQ(SaveSlot(t.game, 2), SaveResult::Saved);
-    const std::string before = readAll(t.game.files.saveSlot(2));
+    const std::string before = test::FileBytes(t.game.files.saveSlot(2));
     t.written = 0;
     EXPECT_EQ(ImportSave(t.game, 2, bad), ImportResult::Unreadable) << bad.size();
-    EXPECT_EQ(readAll(t.game.files.saveSlot(2)), before);
+    EXPECT_EQ(test::FileBytes(t.game.files.saveSlot(2)), before);
     EXPECT_EQ(t.written, 0);
     ASSERT_TRUE(NoticeShown(t.game));
     EXPECT_EQ(t.game.screen.find("Notice")->caption, t.game.texts.get("save.damaged"));
@@ -94,13 +87,13 @@ TEST(SaveImport, TheChosenSlotsPreviewShowsTheImportedGameAndItLoads) {
   EXPECT_EQ(t.game.state.heroName, "Zbigniew Łęcki");
   // Saved again, the loaded game gives back the uploaded bytes.
   ASSERT_EQ(SaveSlot(t.game, 0), SaveResult::Saved);
-  EXPECT_EQ(readAll(t.game.files.saveSlot(0)), bytes);
+  EXPECT_EQ(test::FileBytes(t.game.files.saveSlot(0)), bytes);
 }
 
 TEST(FilesWritten, ASaveIsReportedOnceWrittenAndARefusedOneNot) {
   Import t;
   std::string seen;
-  t.game.events.onFilesWritten([&seen](Game& g) { seen = readAll(g.files.saveSlot(0)); });
+  t.game.events.onFilesWritten([&seen](Game& g) { seen = test::FileBytes(g.files.saveSlot(0)); });
   EXPECT_EQ(SaveSlot(t.game, 0), SaveResult::NoGame);
   EXPECT_EQ(t.written, 0);
   test::MakeFreshHero(t.game);

@@ -19,13 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 void writeAll(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 void saveInto(Game& g, int slot) {
@@ -76,7 +69,7 @@ TEST(SaveSlots, RoundTripGivesTheSameBytes) {
     TestGame a;
     make(a.game);
     saveInto(a.game, 2);
-    const std::string first = readAll(a.dir / "save2.tqs");
+    const std::string first = test::FileBytes(a.dir / "save2.tqs");
     ASSERT_EQ(first, FormatSave(CaptureSave(a.game.state)));
 
     // Into a game that has not begun, then saved again elsewhere.
@@ -85,7 +78,7 @@ TEST(SaveSlots, RoundTripGivesTheSameBytes) {
     loadFrom(b.game, 2);
     ASSERT_TRUE(b.game.session.mapLoaded);
     saveInto(b.game, 4);
-    EXPECT_EQ(readAll(b.dir / "save4.tqs"), first);
+    EXPECT_EQ(test::FileBytes(b.dir / "save4.tqs"), first);
 
     // Into the same game after it moved on.
     a.game.state.gold = 77;
@@ -93,7 +86,7 @@ TEST(SaveSlots, RoundTripGivesTheSameBytes) {
     a.game.state.abilities.fill(true);
     loadFrom(a.game, 2);
     saveInto(a.game, 3);
-    EXPECT_EQ(readAll(a.dir / "save3.tqs"), first);
+    EXPECT_EQ(test::FileBytes(a.dir / "save3.tqs"), first);
   }
 }
 
@@ -349,7 +342,7 @@ TEST(Saving, RefusedWhenTheSlotWouldHoldNoPlayableGame) {
   writeAll(t.dir / "save0.tqs", good);
   // From the start screen the menu reaches the save panel too: no hero, nothing to save.
   saveInto(t.game, 0);
-  EXPECT_EQ(readAll(t.dir / "save0.tqs"), good);
+  EXPECT_EQ(test::FileBytes(t.dir / "save0.tqs"), good);
   EXPECT_EQ(t.game.session.notice, t.game.texts.get("save.noGame"));
   EXPECT_EQ(savePreview(t.game)[0], "Rozdział 1");
 
@@ -358,7 +351,7 @@ TEST(Saving, RefusedWhenTheSlotWouldHoldNoPlayableGame) {
   t.game.screen.Frame21.show();
   t.game.timers.start(TimerId::Timer18);
   saveInto(t.game, 0);
-  EXPECT_EQ(readAll(t.dir / "save0.tqs"), good);
+  EXPECT_EQ(test::FileBytes(t.dir / "save0.tqs"), good);
   EXPECT_EQ(t.game.session.notice, t.game.texts.get("save.chapterChanging"));
 
   // A value the reader would refuse never replaces a good file.
@@ -366,7 +359,7 @@ TEST(Saving, RefusedWhenTheSlotWouldHoldNoPlayableGame) {
   t.game.timers.stop(TimerId::Timer18);
   t.game.state.playerCell = 700;
   saveInto(t.game, 0);
-  EXPECT_EQ(readAll(t.dir / "save0.tqs"), good);
+  EXPECT_EQ(test::FileBytes(t.dir / "save0.tqs"), good);
   EXPECT_EQ(t.game.session.notice, t.game.texts.get("save.failed"));
 }
 

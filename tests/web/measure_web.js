@@ -121,24 +121,24 @@ async function loadTimes(url) {
     await cdp.send('Network.clearBrowserCache');
     await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
     await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1 });
-    await page.evaluateOnNewDocument(instrumentReady);
+    await page.evaluateOnNewDocument(d.instrument, null);
     await page.goto(url, { waitUntil: 'load' });
-    await page.waitForFunction(() => window.__readyAt !== undefined, { timeout: 30000, polling: 10 });
-    cold.push(await page.evaluate(() => window.__readyAt));
+    await page.waitForFunction(() => window.__tqProbe && window.__tqProbe.readyAt !== null, { timeout: 30000, polling: 10 });
+    cold.push(await page.evaluate(() => window.__tqProbe.readyAt));
     coldParts.push(await page.evaluate(loadParts));
     await browser.close();
   }
   const browser = await d.launch();
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1 });
-  await page.evaluateOnNewDocument(instrumentReady);
+  await page.evaluateOnNewDocument(d.instrument, null);
   const warm = [];
   for (let i = 0; i <= runs; ++i) {
     await page.goto(`${url}?visit=${i % 2}`, { waitUntil: 'load' });
-    await page.waitForFunction(() => window.__readyAt !== undefined, { timeout: 30000, polling: 10 });
+    await page.waitForFunction(() => window.__tqProbe && window.__tqProbe.readyAt !== null, { timeout: 30000, polling: 10 });
     if (i > 0) {
       // the first visit fills the cache
-      warm.push(await page.evaluate(() => window.__readyAt));
+      warm.push(await page.evaluate(() => window.__tqProbe.readyAt));
       warmParts.push(await page.evaluate(loadParts));
     }
   }
@@ -162,29 +162,9 @@ function loadParts() {
     'wasm fetched': end('tapquest.wasm'),
     'data fetched': end('tapquest.data'),
     'fonts fetched': Math.max(end('.ttf'), 0),
-    'wasm instantiated': window.__wasmAt || 0,
-    ready: window.__readyAt,
+    'wasm instantiated': window.__tqProbe.wasmAt || 0,
+    ready: window.__tqProbe.readyAt,
   };
-}
-
-// Runs in the page: the moment tapquest.ready resolved, from the navigation's start.
-function instrumentReady() {
-  let door;
-  Object.defineProperty(window, 'tapquest', {
-    configurable: true,
-    get: () => door,
-    set: (v) => {
-      door = v;
-      v.ready.then(() => (window.__readyAt = performance.now()));
-      const instantiate = WebAssembly.instantiate;
-      window.__wasmAt = null;
-      WebAssembly.instantiate = (...a) => instantiate.apply(WebAssembly, a).then((r) => ((window.__wasmAt = performance.now()), r));
-      if (WebAssembly.instantiateStreaming) {
-        const streaming = WebAssembly.instantiateStreaming;
-        WebAssembly.instantiateStreaming = (...a) => streaming.apply(WebAssembly, a).then((r) => ((window.__wasmAt = performance.now()), r));
-      }
-    },
-  });
 }
 
 async function keyToPaint(browser, url) {

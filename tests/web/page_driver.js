@@ -58,8 +58,8 @@ async function launch() {
   });
 }
 
-// Runs in the page before its own scripts: the layout map, the time `tapquest.ready` resolved, a
-// count of animation frames asked for, the wasm memory, and every keydown's time and frame number.
+// Runs in the page before its own scripts: the layout map, the times the wasm was instantiated and
+// `tapquest.ready` resolved, a count of animation frames asked for, the wasm memory, and every keydown's time and frame number.
 function instrument(layoutEntries) {
   if (layoutEntries) {
     const map = new Map(layoutEntries);
@@ -72,7 +72,7 @@ function instrument(layoutEntries) {
     };
     Object.defineProperty(Navigator.prototype, 'keyboard', { get: () => keyboard, configurable: true });
   }
-  const probe = { readyAt: null, rafCalls: 0, memory: null, keys: [], paints: [], frames: 0, counting: false };
+  const probe = { readyAt: null, wasmAt: null, rafCalls: 0, memory: null, keys: [], paints: [], frames: 0, counting: false };
   window.__tqProbe = probe;
   const raf = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (fn) => {
@@ -94,6 +94,7 @@ function instrument(layoutEntries) {
     probe.counting = false;
   };
   const keep = (result) => {
+    probe.wasmAt = performance.now();
     const instance = result.instance || result;
     for (const v of Object.values(instance.exports || {})) {
       if (v instanceof WebAssembly.Memory) probe.memory = v;
@@ -286,6 +287,6 @@ async function playFight(page, { layout = 'us', gapMs = 25, maxKeys = 2000, prob
 }
 
 module.exports = {
-  ROOT, SITE, LAYOUTS, codeTyping, launch, openPage, waitReady, run, dump, shown, waitShown, click, hover,
+  ROOT, SITE, LAYOUTS, codeTyping, launch, instrument, openPage, waitReady, run, dump, shown, waitShown, click, hover,
   newHero, fightLook, playFight,
 };
