@@ -5,6 +5,11 @@
 // so it follows what is heard; a length comes from media.json (tools/sound/web_media.py), so it is
 // known the moment a file is opened, whether the file has arrived or not.
 //
+// The AudioContext comes with the player's first gesture (opening the sound output takes a browser
+// a few hundred ms, which would otherwise hold up the start); until then no clock runs, as in a
+// context that has not been allowed to start. A tune is decoded (some 35 MB of samples) when it is
+// first played, or in the background once the player has given that gesture, one at a time.
+//
 // Linked into the program with --pre-js: it makes Module.tqAudio, which web/web_media.cpp calls,
 // and holds the program's start until media.json is read. Under node it exports the engine alone
 // (tests/web/audio_test.js).
@@ -21,10 +26,11 @@ var TqAudio = (function () {
   const kOpen = 0, kPrev = 1, kPlay = 2, kPause = 3, kStop = 4;
   const kElements = 23;
 
-  // `options`: context (an AudioContext or a stand-in), fetchBytes(url) giving a promise of an
-  // ArrayBuffer, baseUrl of the media folder, and setTimer/clearTimer (setTimeout's by default).
+  // `options`: context (an AudioContext or a stand-in; or none until attach()), fetchBytes(url)
+  // giving a promise of an ArrayBuffer, baseUrl of the media folder, and setTimer/clearTimer
+  // (setTimeout's by default).
   function create(options) {
-    const ctx = options.context;
+    let ctx = options.context || null;
     const baseUrl = options.baseUrl || '';
     const setTimer = options.setTimer || ((f, ms) => setTimeout(f, ms));
     const clearTimer = options.clearTimer || ((t) => clearTimeout(t));
@@ -37,7 +43,7 @@ var TqAudio = (function () {
                      volume: 1, channelGain: 1});
     }
 
-    const nowMs = () => ctx.currentTime * 1000;
+    const nowMs = () => (ctx ? ctx.currentTime * 1000 : 0);
     const elapsed = (el) => el.atMs + (nowMs() - el.sinceMs);
 
     // A playing element whose length has passed has ended: it stays at its length.
@@ -102,23 +108,56 @@ var TqAudio = (function () {
     }
 
     function load(file) {
-      if (file.buffer || file.loading) return;
+      if (file.buffer || file.bytes || file.loading) return;
       file.loading = true;
       options.fetchBytes(baseUrl + file.url)
-          .then((bytes) => ctx.decodeAudioData(bytes))
           .then(
-              (buffer) => {
+              (bytes) => {
                 file.loading = false;
-                file.buffer = buffer;
-                arrived(file);
+                file.bytes = bytes;
+                if (wanted(file)) decode(file);
+                warmUp();
               },
               () => {
                 file.loading = false;  // tried again at its next "play"
               });
     }
 
+    // An effect is decoded as soon as it can be; a tune when it is to be heard.
+    function wanted(file) {
+      return file.kind !== 'music' || elements.some((el) => el.file === file && el.playing);
+    }
+
+    function decode(file) {
+      if (!ctx || !file.bytes || file.decoding) return;
+      file.decoding = true;
+      ctx.decodeAudioData(file.bytes).then(
+          (buffer) => {
+            file.decoding = false;
+            file.bytes = null;
+            file.buffer = buffer;
+            arrived(file);
+            warmUp();
+          },
+          () => {
+            file.decoding = false;
+            file.bytes = null;  // fetched and tried again at its next "play"
+            warmUp();
+          });
+    }
+
+    // Once the player is there, the tunes the game starts with are decoded ahead of their first
+    // "play", one at a time and in their order, so a tune is seldom late.
+    function warmUp() {
+      if (!ctx || !unlocked) return;
+      const all = Object.values(files);
+      if (all.some((f) => f.decoding)) return;
+      const next = all.filter((f) => f.atStart && f.bytes).sort((a, b) => a.atStart - b.atStart)[0];
+      if (next) decode(next);
+    }
+
     function wake() {
-      if (unlocked && ctx.state === 'suspended') ctx.resume();
+      if (ctx && unlocked && ctx.state === 'suspended') ctx.resume();
     }
 
     // While something plays the context runs and a timer waits for the nearest end; once nothing
@@ -138,7 +177,7 @@ var TqAudio = (function () {
       } else {
         timer = setTimer(() => {
           timer = null;
-          if (ctx.state === 'running') ctx.suspend();
+          if (ctx && ctx.state === 'running') ctx.suspend();
         }, kSleepAfterMs);
       }
     }
@@ -149,7 +188,8 @@ var TqAudio = (function () {
       setList(list) {
         files = {};
         for (const name of Object.keys(list.files || {})) {
-          files[name] = Object.assign({name: name, buffer: null, loading: false}, list.files[name]);
+          files[name] = Object.assign({name: name, buffer: null, bytes: null, loading: false, decoding: false},
+                                      list.files[name]);
         }
         const first = Object.values(files).filter((f) => f.atStart);
         first.sort((a, b) => Number(a.atStart) - Number(b.atStart));
@@ -180,6 +220,8 @@ var TqAudio = (function () {
           el.sinceMs = nowMs();
           if (el.file.buffer)
             startSource(el);
+          else if (el.file.bytes)
+            decode(el.file);
           else
             load(el.file);
         } else if (cmd === kPause || cmd === kStop) {
@@ -210,10 +252,21 @@ var TqAudio = (function () {
         el.volume = Math.min(Math.max(Number(gain) || 0, 0), 1);
         if (el.node) el.node.gain.value = el.volume * el.channelGain;
       },
+      // The context to play on, once the page has made it; no clock ran before it.
+      attach(context) {
+        if (ctx) return;
+        ctx = context;
+        for (const f of Object.values(files)) {
+          if (wanted(f)) decode(f);
+        }
+        warmUp();
+        schedule();
+      },
       // A gesture has come: the context may start, and does if something plays.
       unlock() {
         unlocked = true;
-        if (ctx.state === 'suspended') ctx.resume();
+        if (ctx && ctx.state === 'suspended') ctx.resume();
+        warmUp();
         schedule();
       },
       // Whether a file has arrived and been decoded (the page's tests, measure-web-loudness).
@@ -235,7 +288,6 @@ if (typeof Module !== 'undefined' && typeof window !== 'undefined' && !Module['t
   (function () {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;  // no Web Audio: the game runs silent
-    const ctx = new Context();
     const base = Module['tqMediaUrl'] || 'media/';
     // The sounds wait until the start menu takes clicks: the program, its data and the fonts come
     // first, and the start is not slowed by megabytes of tunes nobody hears before a game begins.
@@ -245,30 +297,36 @@ if (typeof Module !== 'undefined' && typeof window !== 'undefined' && !Module['t
       if (!r.ok) throw new Error(url + ': ' + r.status);
       return r.arrayBuffer();
     });
-    const engine = TqAudio.create({context: ctx, baseUrl: base, fetchBytes: fetchBytes});
+    const engine = TqAudio.create({baseUrl: base, fetchBytes: fetchBytes});
     Module['tqAudio'] = engine;
     const list = fetch(base + 'media.json').then((r) => r.json());
 
-    // A mouse gives the gesture at its press, a touch screen only when the finger comes up (and
-    // Escape never): every one of them is tried until the context has run once.
+    // One context for the whole game, made at the first gesture. A mouse gives the gesture at its
+    // press, a touch screen only when the finger comes up (and Escape never): every one of them is
+    // tried until the context has run once.
+    let ctx = null;
     const gestures = ['pointerdown', 'pointerup', 'touchend', 'keydown', 'click'];
+    const ran = () => {
+      if (ctx.state !== 'running') return;
+      for (const g of gestures) window.removeEventListener(g, unlock, true);
+      ctx.removeEventListener('statechange', ran);
+      engine.unlock();
+    };
     const unlock = () => {
+      if (!ctx) {
+        ctx = new Context();
+        ctx.addEventListener('statechange', ran);
+        engine.attach(ctx);
+      }
       engine.unlock();
       // Some browsers open the output only for a sound started inside the gesture itself.
       const s = ctx.createBufferSource();
       s.buffer = ctx.createBuffer(1, 1, ctx.sampleRate);
       s.connect(ctx.destination);
       s.start(0);
-    };
-    const ran = () => {
-      if (ctx.state !== 'running') return;
-      for (const g of gestures) window.removeEventListener(g, unlock, true);
-      ctx.removeEventListener('statechange', ran);
-      engine.unlock();  // the page had its gesture already: the context started by itself
+      ran();
     };
     for (const g of gestures) window.addEventListener(g, unlock, true);
-    ctx.addEventListener('statechange', ran);
-    ran();
 
     // The lengths must be known when the game opens its media, at its start.
     const before = Module['preRun'];

@@ -87,8 +87,8 @@
     };
   }
 
-  // The shipped pictures, read from the data package once: each as a canvas and its pixels in
-  // premultiplied alpha, for the sharp scaling.
+  // The shipped pictures, read from the data package once: each as a decoded bitmap, and its pixels
+  // in premultiplied alpha for the sharp scaling, read out when it is first scaled.
   async function loadPictures() {
     const pictures = new Map();
     const root = '/data/pictures';
@@ -105,11 +105,20 @@
     await Promise.all(
       files.map(async ([key, path]) => {
         const bitmap = await createImageBitmap(new Blob([M.FS.readFile(path)], { type: 'image/png' }));
-        const art = new OffscreenCanvas(bitmap.width, bitmap.height);
-        const actx = art.getContext('2d');
-        actx.drawImage(bitmap, 0, 0);
-        const premultiplied = tqPremultiply(actx.getImageData(0, 0, bitmap.width, bitmap.height).data);
-        pictures.set(key, { canvas: art, width: bitmap.width, height: bitmap.height, premultiplied });
+        let premultiplied = null;
+        pictures.set(key, {
+          canvas: bitmap,
+          width: bitmap.width,
+          height: bitmap.height,
+          get premultiplied() {
+            if (!premultiplied) {
+              const actx = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+              actx.drawImage(bitmap, 0, 0);
+              premultiplied = tqPremultiply(actx.getImageData(0, 0, bitmap.width, bitmap.height).data);
+            }
+            return premultiplied;
+          },
+        });
       }),
     );
     return pictures;
@@ -433,16 +442,20 @@
       document.fonts.load('bold 16px "Liberation Mono"'),
     ]);
     M = module;
+    performance.mark('tq:module');
     bind();
-    await document.fonts.ready;
-    const pictures = await loadPictures();
-    painter = new TqPainter(canvas, pictures);
     // The saves and the history come from IndexedDB before the game looks for them.
     storage = new TqStorage(M);
     await storage.mount();
+    performance.mark('tq:storage');
     api.start(seed, settings.effects, settings.music);
+    performance.mark('tq:started');
     rebase();
+    // The pictures are decoded while the game's start menu gets ready (its own 200 ms).
+    painter = new TqPainter(canvas, await loadPictures());
+    performance.mark('tq:pictures');
     await keys.watch((rows) => input(() => api.letterRows(rows)));
+    await document.fonts.ready;
     listen();
     canvas.focus();
     resize();

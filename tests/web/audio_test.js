@@ -14,8 +14,10 @@ const list = {files: {
   'Intro.mp3': {url: 'Intro.opus', lengthMs: 145191, kind: 'music', atStart: false},
 }};
 
-function world() {
-  const w = {nowMs: 0, timers: [], fetches: {}, sources: [], resumes: 0, suspends: 0};
+// `late`: the page has no context yet and no gesture has come (attach and unlock are the test's).
+function world(late) {
+  const w = {nowMs: 0, timers: [], fetches: {}, sources: [], resumes: 0, suspends: 0, decoded: [], inFlight: 0,
+             mostInFlight: 0};
   w.ctx = {
     get currentTime() { return w.nowMs / 1000; },
     state: 'suspended', destination: {},
@@ -28,10 +30,15 @@ function world() {
       w.sources.push(s);
       return s;
     },
-    decodeAudioData(bytes) { return Promise.resolve(bytes); },  // the "bytes" are the buffer already
+    // The "bytes" are the buffer already.
+    decodeAudioData(bytes) {
+      w.decoded.push(bytes.name);
+      w.mostInFlight = Math.max(w.mostInFlight, ++w.inFlight);
+      return new Promise((ok) => setImmediate(() => ok(bytes))).finally(() => w.inFlight--);
+    },
   };
   w.audio = TqAudio.create({
-    context: w.ctx, baseUrl: 'media/', unlocked: true,
+    context: late ? null : w.ctx, baseUrl: 'media/', unlocked: !late,
     fetchBytes(url) { return new Promise((ok) => { w.fetches[url] = ok; }); },
     setTimer(f, ms) { const t = {at: w.nowMs + ms, f}; w.timers.push(t); return t; },
     clearTimer(t) { w.timers = w.timers.filter((x) => x !== t); },
@@ -50,8 +57,11 @@ function world() {
   // A file arrives: the buffer is a decoded stand-in of its length.
   w.arrive = async (name, channels) => {
     const f = list.files[name];
-    w.fetches['media/' + f.url]({duration: f.lengthMs / 1000 + 0.004, numberOfChannels: channels});
-    await new Promise((r) => setImmediate(r));
+    w.fetches['media/' + f.url]({name, duration: f.lengthMs / 1000 + 0.004, numberOfChannels: channels});
+    await w.settle();
+  };
+  w.settle = async () => {
+    for (let i = 0; i < 10; ++i) await new Promise((r) => setImmediate(r));
   };
   w.audio.setList(list);
   for (const [e, name] of [[kWalka1, 'walka1.mid'], [kZiemia1, 'ziemia1.mid'], [kPunch1, 'punch1.wav'],
@@ -160,4 +170,27 @@ test('the context sleeps after two seconds of silence and wakes for the next sou
   w.audio.send(kPunch1, kPrev);
   w.audio.send(kPunch1, kPlay);
   assert.strictEqual(w.ctx.state, 'running');
+});
+
+test('before the first gesture no clock runs and no tune is decoded; after it, one tune at a time in order', async () => {
+  const w = world(true);
+  w.audio.send(kZiemia1, kPlay);
+  w.nowMs = 5000;  // the context the page has not made yet runs no clock
+  assert.strictEqual(w.audio.position(kZiemia1), 0);
+  await w.arrive('punch1.wav', 1);
+  await w.arrive('walka1.mid', 2);
+  await w.arrive('ziemia1.mid', 2);
+  assert.deepStrictEqual(w.decoded, []);
+  w.nowMs = 0;
+  w.audio.attach(w.ctx);
+  await w.settle();
+  // The effect, and the tune asked for; the other tune waits for the gesture.
+  assert.deepStrictEqual([...w.decoded].sort(), ['punch1.wav', 'ziemia1.mid']);
+  assert.strictEqual(last(w).started, 0);
+  w.audio.unlock();
+  await w.settle();
+  assert.deepStrictEqual(w.decoded.slice(2), ['walka1.mid']);
+  assert.strictEqual(w.mostInFlight, 1 + 1);  // the effect and the tune asked for, never two tunes ahead
+  assert.ok(w.audio.loaded('walka1.mid'));
+  assert.strictEqual(w.audio.loaded('Intro.mp3'), false);
 });

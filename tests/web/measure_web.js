@@ -163,6 +163,7 @@ function loadParts() {
     'data fetched': end('tapquest.data'),
     'fonts fetched': Math.max(end('.ttf'), 0),
     'wasm instantiated': window.__tqProbe.wasmAt || 0,
+    ...Object.fromEntries(performance.getEntriesByType('mark').filter((m) => m.name.startsWith('tq:')).map((m) => [m.name.slice(3), m.startTime])),
     ready: window.__tqProbe.readyAt,
   };
 }
@@ -297,6 +298,11 @@ async function main() {
   const version = require('child_process').execFileSync(process.env.TQ_CHROMIUM || '/usr/bin/chromium', ['--version'], { stdio: ['ignore', 'pipe', 'ignore'] });
   console.log(`${String(version).trim()}, headless; node ${process.version}; ${new Date().toISOString()}`);
   const server = await serve(d.SITE);
+  // TQ_MEASURE=load: the load times only, while working on them.
+  if (process.env.TQ_MEASURE === 'load') {
+    await loadTimes(server.url).finally(() => server.close());
+    return;
+  }
   try {
     const browser = await d.launch();
     try {
