@@ -7,8 +7,9 @@
 //
 // The AudioContext comes with the player's first gesture (opening the sound output takes a browser
 // a few hundred ms, which would otherwise hold up the start); until then no clock runs, as in a
-// context that has not been allowed to start. A tune is decoded (some 35 MB of samples) when it is
-// first played, or in the background once the player has given that gesture, one at a time.
+// context that has not been allowed to start. An effect is decoded once it has arrived; a tune is
+// streamed from its bytes as it plays, through a media element (decoding one whole would take close
+// to a second and some 35 MB).
 //
 // Linked into the program with --pre-js: it makes Module.tqAudio, which web/web_media.cpp calls,
 // and holds the program's start until media.json is read. Under node it exports the engine alone
@@ -27,14 +28,17 @@ var TqAudio = (function () {
   const kElements = 23;
 
   // `options`: context (an AudioContext or a stand-in; or none until attach()), fetchBytes(url)
-  // giving a promise of an ArrayBuffer, baseUrl of the media folder, and setTimer/clearTimer
-  // (setTimeout's by default).
+  // giving a promise of an ArrayBuffer, baseUrl of the media folder, setTimer/clearTimer
+  // (setTimeout's by default), and stream(bytes): a player of a tune's bytes, {start(node,
+  // offsetSec), stop(), disconnect()}, made when they arrive. Without `stream` a tune is decoded
+  // when it is first played, or on arrival with `decodeMusic` (measure-web-loudness).
   function create(options) {
     let ctx = options.context || null;
     const baseUrl = options.baseUrl || '';
     const setTimer = options.setTimer || ((f, ms) => setTimeout(f, ms));
     const clearTimer = options.clearTimer || ((t) => clearTimeout(t));
     let unlocked = !!options.unlocked;  // a gesture has let the context start
+    const stream = options.stream || null;
     let files = {};
     let timer = null;
     const elements = [];
@@ -76,10 +80,20 @@ var TqAudio = (function () {
       return el.node;
     }
 
-    // Plays the element's buffer from where the element stands now.
+    // Plays the element's file from where the element stands now.
     function startSource(el) {
-      const buffer = el.file.buffer;
+      if (!ctx) return;
       const offset = elapsed(el) / 1000;
+      const player = el.file.player;
+      if (player) {
+        if (offset >= el.file.lengthMs / 1000) return;
+        el.channelGain = el.file.channels === 1 ? kMiddle : 1;
+        node(el).gain.value = el.volume * el.channelGain;
+        player.start(el.node, offset);
+        el.source = player;
+        return;
+      }
+      const buffer = el.file.buffer;
       if (!buffer || offset >= buffer.duration) return;
       el.channelGain = buffer.numberOfChannels === 1 ? kMiddle : 1;
       node(el).gain.value = el.volume * el.channelGain;
@@ -114,9 +128,13 @@ var TqAudio = (function () {
           .then(
               (bytes) => {
                 file.loading = false;
+                if (file.kind === 'music' && stream) {
+                  file.player = stream(bytes);
+                  arrived(file);
+                  return;
+                }
                 file.bytes = bytes;
                 if (wanted(file)) decode(file);
-                warmUp();
               },
               () => {
                 file.loading = false;  // tried again at its next "play"
@@ -125,7 +143,7 @@ var TqAudio = (function () {
 
     // An effect is decoded as soon as it can be; a tune when it is to be heard.
     function wanted(file) {
-      return file.kind !== 'music' || elements.some((el) => el.file === file && el.playing);
+      return file.kind !== 'music' || !!options.decodeMusic || elements.some((el) => el.file === file && el.playing);
     }
 
     function decode(file) {
@@ -137,23 +155,11 @@ var TqAudio = (function () {
             file.bytes = null;
             file.buffer = buffer;
             arrived(file);
-            warmUp();
           },
           () => {
             file.decoding = false;
             file.bytes = null;  // fetched and tried again at its next "play"
-            warmUp();
           });
-    }
-
-    // Once the player is there, the tunes the game starts with are decoded ahead of their first
-    // "play", one at a time and in their order, so a tune is seldom late.
-    function warmUp() {
-      if (!ctx || !unlocked) return;
-      const all = Object.values(files);
-      if (all.some((f) => f.decoding)) return;
-      const next = all.filter((f) => f.atStart && f.bytes).sort((a, b) => a.atStart - b.atStart)[0];
-      if (next) decode(next);
     }
 
     function wake() {
@@ -188,8 +194,8 @@ var TqAudio = (function () {
       setList(list) {
         files = {};
         for (const name of Object.keys(list.files || {})) {
-          files[name] = Object.assign({name: name, buffer: null, bytes: null, loading: false, decoding: false},
-                                      list.files[name]);
+          files[name] = Object.assign(
+              {name: name, buffer: null, bytes: null, player: null, loading: false, decoding: false}, list.files[name]);
         }
         const first = Object.values(files).filter((f) => f.atStart);
         first.sort((a, b) => Number(a.atStart) - Number(b.atStart));
@@ -218,7 +224,7 @@ var TqAudio = (function () {
           if (el.playing || el.atMs >= el.file.lengthMs) return;
           el.playing = true;
           el.sinceMs = nowMs();
-          if (el.file.buffer)
+          if (el.file.buffer || el.file.player)
             startSource(el);
           else if (el.file.bytes)
             decode(el.file);
@@ -258,20 +264,19 @@ var TqAudio = (function () {
         ctx = context;
         for (const f of Object.values(files)) {
           if (wanted(f)) decode(f);
+          arrived(f);
         }
-        warmUp();
         schedule();
       },
       // A gesture has come: the context may start, and does if something plays.
       unlock() {
         unlocked = true;
         if (ctx && ctx.state === 'suspended') ctx.resume();
-        warmUp();
         schedule();
       },
-      // Whether a file has arrived and been decoded (the page's tests, measure-web-loudness).
+      // Whether a file has arrived and can be heard (the page's tests, measure-web-loudness).
       loaded(name) {
-        return !!(files[name] && files[name].buffer);
+        return !!(files[name] && (files[name].buffer || files[name].player));
       },
     };
     return engine;
@@ -297,14 +302,35 @@ if (typeof Module !== 'undefined' && typeof window !== 'undefined' && !Module['t
       if (!r.ok) throw new Error(url + ': ' + r.status);
       return r.arrayBuffer();
     });
-    const engine = TqAudio.create({baseUrl: base, fetchBytes: fetchBytes});
+    let ctx = null;
+    // A tune plays from a media element on its bytes, through the element's gain like an effect.
+    const stream = (bytes) => {
+      const audio = new Audio();
+      audio.preload = 'auto';
+      audio.src = URL.createObjectURL(new Blob([bytes], {type: 'audio/ogg; codecs=opus'}));
+      let source = null;
+      return {
+        start(node, offsetSec) {
+          if (!source) source = ctx.createMediaElementSource(audio);
+          source.disconnect();
+          source.connect(node);
+          audio.currentTime = offsetSec;
+          const playing = audio.play();
+          if (playing) playing.catch(() => {});
+        },
+        stop() {
+          audio.pause();
+        },
+        disconnect() {},
+      };
+    };
+    const engine = TqAudio.create({baseUrl: base, fetchBytes: fetchBytes, stream: stream});
     Module['tqAudio'] = engine;
     const list = fetch(base + 'media.json').then((r) => r.json());
 
     // One context for the whole game, made at the first gesture. A mouse gives the gesture at its
     // press, a touch screen only when the finger comes up (and Escape never): every one of them is
     // tried until the context has run once.
-    let ctx = null;
     const gestures = ['pointerdown', 'pointerup', 'touchend', 'keydown', 'click'];
     const ran = () => {
       if (ctx.state !== 'running') return;

@@ -435,7 +435,16 @@
     const params = new URLSearchParams(location.search);
     const seed = params.has('seed') ? Number(params.get('seed')) : -1;
     const [module] = await Promise.all([
-      TapquestModule({ locateFile: (path) => path }),
+      TapquestModule({
+        locateFile: (path) => path,
+        // The program index.html has compiled while the scripts loaded.
+        instantiateWasm(imports, receive) {
+          window.tqProgram
+            .then((program) => WebAssembly.instantiate(program, imports).then((instance) => receive(instance, program)))
+            .catch(failed);
+          return {};
+        },
+      }),
       document.fonts.load('16px "DejaVu Sans"'),
       document.fonts.load('bold 16px "DejaVu Sans"'),
       document.fonts.load('16px "Liberation Mono"'),
@@ -463,8 +472,10 @@
     afterEvent();
   }
 
-  main().catch((e) => {
+  function failed(e) {
     document.body.classList.add('failed');
     console.error(e);
-  });
+  }
+
+  main().catch(failed);
 })();

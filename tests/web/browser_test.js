@@ -85,7 +85,9 @@ async function theFirstFight(browser, url) {
   const page = await d.openPage(browser, url, { query: '?seed=5' });
   const menu = await d.dump(page);
   assert.strictEqual(menu.chapter, 0, 'the page starts somewhere else than the start menu');
+  assert.strictEqual(await page.evaluate(() => window.__tqProbe.contexts), 0, 'the sound output opened before a gesture');
   await d.newHero(page, 'Ewa');
+  const mapLevel = await d.heard(page, "the map's music");
   const hero = await d.dump(page);
   assert.strictEqual(hero.heroName, 'Ewa');
   assert(hero.chapter >= 1, `after "OK" the hero is not in chapter 1 (chapter ${hero.chapter})`);
@@ -93,6 +95,7 @@ async function theFirstFight(browser, url) {
 
   await walkToFight(page);
   await fightOpened(page);
+  const fightLevel = await d.heard(page, "the fight's music");
   const before = await d.dump(page);
   const { result, keys } = await d.playFight(page);
   assert.strictEqual(result, 'won', `the first fight was lost after ${keys} keys`);
@@ -102,7 +105,8 @@ async function theFirstFight(browser, url) {
   assert.strictEqual(stats.fights, 1, `the history holds ${stats.fights} fights after the first`);
   assert.strictEqual(stats.keys, keys, `the history counted ${stats.keys} keys, the test pressed ${keys}`);
   assert.deepStrictEqual(stats.slips, [], 'letters typed as the fight offered them were read as slips');
-  console.log(`  first fight won with ${keys} real keys (${stats.slips.length} kinds of slip)`);
+  console.log(`  first fight won with ${keys} real keys (${stats.slips.length} kinds of slip); music heard on the map at ` +
+              `${mapLevel.toFixed(1)} dBFS, in the fight at ${fightLevel.toFixed(1)} dBFS`);
 
   // Back to the map: Space closes the victory panel.
   await page.keyboard.press('Space');

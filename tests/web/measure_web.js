@@ -161,7 +161,7 @@ function loadParts() {
     'page loaded': nav ? nav.loadEventEnd : 0,
     'wasm fetched': end('tapquest.wasm'),
     'data fetched': end('tapquest.data'),
-    'fonts fetched': Math.max(end('.ttf'), 0),
+    'fonts fetched': Math.max(end('.woff2'), 0),
     'wasm instantiated': window.__tqProbe.wasmAt || 0,
     ...Object.fromEntries(performance.getEntriesByType('mark').filter((m) => m.name.startsWith('tq:')).map((m) => [m.name.slice(3), m.startTime])),
     ready: window.__tqProbe.readyAt,
