@@ -84,6 +84,8 @@
       run: c('tq_run', 'string', ['string']),
       dump: c('tq_dump', 'string', ['string']),
       rect: c('tq_rect', 'string', ['string']),
+      planStep: c('tq_plan_step', 'number', []),
+      planning: c('tq_planning', 'number', []),
     };
   }
 
@@ -137,6 +139,7 @@
     remember();
     storage.follow();
     arm();
+    if (planSlice === null && api.planning()) planSlice = setTimeout(plan, 0);
     if (!isReady) {
       const r = api.rect('Command1').split(' ');
       if (r[4] === '1' && r[5] === '1') {
@@ -165,6 +168,19 @@
     pending = [];
     // For the measurements (scripts/measure-web): the moment the canvas shows the last change.
     if (window.tapquest.onPaint) window.tapquest.onPaint();
+  }
+
+  // The coach's suggested difficulty plays the fights ahead a few at a time between frames, so no
+  // frame waits long for it; the panel shows it once it is made.
+  let planSlice = null;
+  function plan() {
+    planSlice = null;
+    if (closed) return;
+    const start = performance.now();
+    let more = 1;
+    while (more && performance.now() - start < 6) more = api.planStep();
+    if (!more) input(() => {});
+    else planSlice = setTimeout(plan, 0);
   }
 
   function arm() {
