@@ -1,6 +1,7 @@
 // The game's web page in a real browser (Debian's headless chromium): a new hero made with the
-// mouse, a walk into the first fight and the fight won on the keyboard, a save that outlives a
-// reload, the keys of German and French layouts, and (with --screenshots) the pictures in
+// mouse, the music heard, a walk into the first fight and the fight won on the keyboard, a save
+// that outlives a reload, the keys of German and French layouts, the same first fight in Firefox
+// ESR (scripts/check-web gives it a sound server), and (with --screenshots) the pictures in
 // docs/screenshots/. Every click and key is a real browser event; the test door
 // (window.tapquest) only reads the game and moves its clock where real time would be slow.
 // node tests/web/browser_test.js [--screenshots]   (build-web/site/ must be built)
@@ -63,7 +64,7 @@ async function walkToFight(page) {
     if (await d.shown(page, 'Frame7')) return;
     const st = await d.dump(page);
     if (st.inDialogue || (await d.shown(page, 'Frame5'))) {
-      await page.keyboard.press('Space');
+      await page.keyboard.press(' ');
       await d.run(page, 'wait 250');
       continue;
     }
@@ -109,10 +110,10 @@ async function theFirstFight(browser, url) {
               `${mapLevel.toFixed(1)} dBFS, in the fight at ${fightLevel.toFixed(1)} dBFS`);
 
   // Back to the map: Space closes the victory panel.
-  await page.keyboard.press('Space');
+  await page.keyboard.press(' ');
   await d.run(page, 'wait 1000');
   for (let i = 0; i < 20 && (await d.shown(page, 'Frame8')); ++i) {
-    await page.keyboard.press('Space');
+    await page.keyboard.press(' ');
     await d.run(page, 'wait 500');
   }
   assert(!(await d.shown(page, 'Frame7')), 'the fight screen stayed after the victory');
@@ -200,7 +201,7 @@ async function layoutFight(browser, url, layout) {
     'set level 6', 'set strength 30', 'set endurance 30', 'set maxLife 90', 'set playerCell 67', 'cell 68 15']) {
     await d.run(page, line);
   }
-  await page.keyboard.press('Space'); // a map key: the monster beside the hero starts its fight
+  await page.keyboard.press(' '); // a map key: the monster beside the hero starts its fight
   await fightOpened(page);
   const probes = Object.entries(LAYOUT_PROBES[layout]);
   const pressed = new Map(); // "expected>seen" -> count
@@ -299,6 +300,15 @@ async function main() {
     ['keys on a German layout', () => layoutFight(browser, server.url, 'de')],
     ['keys on a French layout', () => layoutFight(browser, server.url, 'fr')],
     ['the save checks', () => storageChecks(browser, server.url)],
+    // The other engine, without a keyboard layout map: the letters at their US places.
+    ['in Firefox: a new hero, the music, the first fight', async () => {
+      const firefox = await d.launchFirefox();
+      try {
+        await (await theFirstFight(firefox, server.url)).close();
+      } finally {
+        await firefox.close();
+      }
+    }],
   ];
   if (screenshots) steps.push(['screenshots', () => takeScreenshots(browser, server.url)]);
   const failed = [];

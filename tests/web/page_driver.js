@@ -11,6 +11,7 @@ const puppeteer = require('puppeteer-core');
 const ROOT = path.resolve(__dirname, '..', '..');
 const SITE = path.join(ROOT, 'build-web', 'site');
 const CHROMIUM = process.env.TQ_CHROMIUM || '/usr/bin/chromium';
+const FIREFOX = process.env.TQ_FIREFOX || '/usr/bin/firefox-esr';
 
 // What the layouts print on the keys of the typing area (KeyboardEvent.code -> character), as
 // navigator.keyboard.getLayoutMap() answers on those layouts. Digits and the letters not listed
@@ -58,6 +59,18 @@ async function launch() {
   });
 }
 
+// Debian's Firefox ESR, driven over WebDriver BiDi: the browser without a keyboard layout map.
+async function launchFirefox() {
+  return puppeteer.launch({
+    browser: 'firefox',
+    executablePath: FIREFOX,
+    headless: true,
+    defaultViewport: null,
+    // Sound may start without a gesture, as --autoplay-policy lets it in chromium.
+    extraPrefsFirefox: { 'media.autoplay.default': 0, 'layout.css.devPixelsPerPx': '1.0' },
+  });
+}
+
 // Runs in the page before its own scripts: the layout map, the times the wasm was instantiated and
 // `tapquest.ready` resolved, a count of animation frames asked for, the wasm memory, every keydown's
 // time and frame number, and an ear at the sound output (the audio contexts made, and the level).
@@ -82,6 +95,7 @@ function instrument(layoutEntries) {
     constructor(...a) {
       super(...a);
       probe.contexts++;
+      probe.context = this;
     }
   };
   const ears = [];
@@ -332,6 +346,6 @@ async function heard(page, what) {
 }
 
 module.exports = {
-  ROOT, SITE, LAYOUTS, codeTyping, launch, instrument, openPage, waitReady, run, dump, shown, waitShown, click, hover,
+  ROOT, SITE, LAYOUTS, codeTyping, launch, launchFirefox, instrument, openPage, waitReady, run, dump, shown, waitShown, click, hover,
   newHero, fightLook, playFight, heard,
 };
