@@ -170,16 +170,51 @@ std::optional<Suggestion> PlayerSuggestion(const Game& game) {
   if (game.simulator) {
     if (!c.referenceFights)
       c.referenceFights = LoadReferenceFights(game.files.dataSubdir("coach") / kReferenceFightsFile);
-    const std::vector<SimulatedFight> ahead = FightsAhead(game, *c.referenceFights);
+    std::vector<SimulatedFight> ahead = FightsAhead(game, *c.referenceFights);
     if (!ahead.empty()) {
       std::vector<std::pair<int, int>> at;
       for (const SimulatedFight& f : ahead) at.emplace_back(f.chapter, f.cell);
-      if (!c.plan || c.plan->pace.wpm != pace->wpm || c.plan->pace.accuracy != pace->accuracy || c.plan->at != at)
-        c.plan = PlanMemo{*pace, at, PlanDifficulty(*game.simulator, ahead, *pace)};
+      auto madeFor = [&](const std::optional<PlanMemo>& m) {
+        return m && m->pace.wpm == pace->wpm && m->pace.accuracy == pace->accuracy && m->at == at;
+      };
+      if (!madeFor(c.plan)) {
+        if (!c.planInSlices) {
+          c.plan = PlanMemo{*pace, at, PlanDifficulty(*game.simulator, ahead, *pace)};
+        } else {
+          if (!madeFor(c.pending)) {
+            c.pending = PlanMemo{*pace, at, {}};
+            c.planner.emplace(std::move(ahead), *pace);
+          }
+          return Suggestion{{}, *pace, true, true};
+        }
+      }
       return Suggestion{c.plan->plan.choice, *pace, c.plan->plan.wins};
     }
   }
   return Suggestion{*SuggestedDifficulty(c.model, game.state.abilities[5]), *pace, true};
+}
+
+void PlanInSlices(Game& game) { CoachOf(game).planInSlices = true; }
+
+bool StepPlan(const Game& game) {
+  Coach& c = CoachOf(game);
+  if (!c.planner || !game.simulator) return false;
+  if (c.planner->step(*game.simulator)) return true;
+  c.pending->plan = c.planner->result();
+  c.plan = std::move(c.pending);
+  c.pending.reset();
+  c.planner.reset();
+  return false;
+}
+
+bool PlanPending(const Game& game) { return CoachOf(game).planner.has_value(); }
+
+std::optional<Suggestion> PlayerSuggestionNow(const Game& game) {
+  std::optional<Suggestion> s = PlayerSuggestion(game);
+  if (!s || !s->planning) return s;
+  while (StepPlan(game)) {
+  }
+  return PlayerSuggestion(game);
 }
 
 }  // namespace tq

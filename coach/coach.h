@@ -21,6 +21,7 @@ struct Suggestion {
   DifficultyChoice choice;  ///< what the panel proposes
   Pace pace;                ///< the player's pace it was made for
   bool wins = true;         ///< false when no setting wins the fights ahead: the easiest is proposed
+  bool planning = false;    ///< the fights ahead are still being played (in slices): no choice yet
 };
 
 /// A plan kept until the pace or the fights ahead change: simulating is too slow to repeat.
@@ -41,9 +42,12 @@ struct Coach {
   bool failureShown = false;   ///< the "could not store" notice was shown this session
   std::optional<std::vector<SimulatedFight>> referenceFights;  ///< the reference heroes, read at first need
   std::optional<PlanMemo> plan;                                ///< the last simulated suggestion
-  LetterTraining training;                                     ///< the player's letter training, kept in the history
-  std::string fightTrained;  ///< the letters trained in the fight in progress; empty: none
-  TrainingDraw draw;         ///< the plain letter draw for `fightTrained`
+  bool planInSlices = false;                 ///< a plan is made a fight at a time by StepPlan, not at once
+  std::optional<PlanMemo> pending;           ///< the plan being made in slices: its pace and fights
+  std::optional<DifficultyPlanner> planner;  ///< ... and how far it has got
+  LetterTraining training;                   ///< the player's letter training, kept in the history
+  std::string fightTrained;                  ///< the letters trained in the fight in progress; empty: none
+  TrainingDraw draw;                         ///< the plain letter draw for `fightTrained`
 };
 
 /// The game's coach, made at the first call.
@@ -86,5 +90,16 @@ const TrainingDraw* FightTrainingDraw(const Game& game);
 /// which the reference hero wins the fights ahead when the game has a fight simulator (worked out
 /// again only when the pace or the fights ahead changed), else the coach's formula.
 std::optional<Suggestion> PlayerSuggestion(const Game& game);
+/// Makes plans a simulated fight at a time, each StepPlan call playing one, so that a shell whose
+/// frames a whole plan would hold up can spread it; until one is made, the suggestion is
+/// `planning`. The page does this; the window and the runner plan at once.
+void PlanInSlices(Game& game);
+/// Plays the next simulated fight of the plan being made; false when no plan is being made (one
+/// was just finished, or none was asked for).
+bool StepPlan(const Game& game);
+/// Whether a plan is being made in slices (StepPlan has fights to play).
+bool PlanPending(const Game& game);
+/// The suggestion with any plan it waits for made at once (a caller that needs it now).
+std::optional<Suggestion> PlayerSuggestionNow(const Game& game);
 
 }  // namespace tq

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "coach/coach_model.h"
@@ -107,37 +109,95 @@ std::optional<Pace> PlayerPace(const CoachModel& model) {
 }
 
 PlannedDifficulty PlanDifficulty(FightSimulator& simulator, const std::vector<SimulatedFight>& fights, Pace pace) {
-  const std::vector<DifficultyChoice>& choices = allChoices();  // hardest first
-  const int easiest = static_cast<int>(choices.size()) - 1;
-  const double wpm = pace.wpm * kPlanPaceMargin;
-  auto wins = [&](const SimulatedFight& f, int choice) {
-    int won = 0, lost = 0;
-    for (uint64_t seed : kPlanSeeds) {
-      (simulator.wins(f, choices[choice].factor, wpm, pace.accuracy, seed) ? won : lost) += 1;
-      if (won >= 2 || lost >= 2) break;  // the third seed cannot change the verdict
-    }
-    return won >= 2;
-  };
-  // The later fights of a chapter are the harder ones: bisecting on them first leaves the others
-  // a single check each at the setting found.
-  int found = 0;
-  bool first = true;
-  for (auto f = fights.rbegin(); f != fights.rend(); ++f) {
-    if (!first && wins(*f, found)) continue;
-    int lo = first ? 0 : found + 1, hi = easiest;
-    first = false;
-    if (!wins(*f, hi)) return {choices.back(), false};
-    while (lo < hi) {
-      const int mid = (lo + hi) / 2;
-      if (wins(*f, mid))
-        hi = mid;
-      else
-        lo = mid + 1;
-    }
-    found = lo;
+  DifficultyPlanner planner(fights, pace);
+  while (planner.step(simulator)) {
   }
-  if (first) return {choices.back(), true};  // no fight ahead: nothing to plan for
-  return {friendlier(choices, choices[found]), true};
+  return planner.result();
+}
+
+// The later fights of a chapter are the harder ones: bisecting on them first leaves the others a
+// single check each at the setting found. Each fight after the first is checked at that setting;
+// one that loses there is searched from the next easier setting on, after a check that the
+// easiest wins it at all.
+DifficultyPlanner::DifficultyPlanner(std::vector<SimulatedFight> fights, Pace pace)
+    : fights_(std::move(fights)), pace_(pace), fight_(static_cast<int>(fights_.size()) - 1) {
+  nextFight();
+}
+
+void DifficultyPlanner::ask(Phase phase, int choice) {
+  phase_ = phase;
+  choice_ = choice;
+  won_ = lost_ = 0;
+  seed_ = 0;
+}
+
+// Starts on fight_, or ends the plan when none is left.
+void DifficultyPlanner::nextFight() {
+  const std::vector<DifficultyChoice>& choices = allChoices();
+  const int easiest = static_cast<int>(choices.size()) - 1;
+  if (fight_ < 0) {
+    done_ = true;
+    // No fight ahead: nothing to plan for.
+    result_ = first_ ? PlannedDifficulty{choices.back(), true}
+                     : PlannedDifficulty{friendlier(choices, choices[found_]), true};
+    return;
+  }
+  if (first_) {
+    lo_ = 0;
+    hi_ = easiest;
+    ask(Phase::Easiest, hi_);
+  } else {
+    ask(Phase::Check, found_);
+  }
+}
+
+void DifficultyPlanner::verdict(bool wins) {
+  const std::vector<DifficultyChoice>& choices = allChoices();
+  const int easiest = static_cast<int>(choices.size()) - 1;
+  switch (phase_) {
+    case Phase::Check:
+      if (wins) {
+        --fight_;
+        nextFight();
+        return;
+      }
+      lo_ = found_ + 1;
+      hi_ = easiest;
+      ask(Phase::Easiest, hi_);
+      return;
+    case Phase::Easiest:
+      first_ = false;
+      if (!wins) {
+        done_ = true;
+        result_ = {choices.back(), false};
+        return;
+      }
+      break;
+    case Phase::Bisect:
+      if (wins)
+        hi_ = choice_;
+      else
+        lo_ = choice_ + 1;
+      break;
+  }
+  if (lo_ < hi_) {
+    ask(Phase::Bisect, (lo_ + hi_) / 2);
+    return;
+  }
+  found_ = lo_;
+  --fight_;
+  nextFight();
+}
+
+bool DifficultyPlanner::step(FightSimulator& simulator) {
+  if (done_) return false;
+  const SimulatedFight& f = fights_[static_cast<size_t>(fight_)];
+  const bool won = simulator.wins(f, allChoices()[static_cast<size_t>(choice_)].factor, pace_.wpm * kPlanPaceMargin,
+                                  pace_.accuracy, kPlanSeeds[seed_++]);
+  (won ? won_ : lost_) += 1;
+  // The third seed cannot change a verdict two have given.
+  if (won_ >= 2 || lost_ >= 2 || seed_ == std::size(kPlanSeeds)) verdict(won_ >= 2);
+  return !done_;
 }
 
 std::optional<DifficultyChoice> SuggestedDifficulty(const CoachModel& model, bool reflex) {

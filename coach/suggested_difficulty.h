@@ -61,6 +61,37 @@ struct PlannedDifficulty {
 /// never loses a fight a harder one wins.
 PlannedDifficulty PlanDifficulty(FightSimulator& simulator, const std::vector<SimulatedFight>& fights, Pace pace);
 
+/// PlanDifficulty one simulated fight at a time, so that a shell whose frames a whole plan would
+/// hold up (the page) can spread it over them; the fights played and the result are the same.
+class DifficultyPlanner {
+ public:
+  DifficultyPlanner(std::vector<SimulatedFight> fights, Pace pace);
+  /// Plays the next simulated fight; false once the plan is made, and then it plays none.
+  bool step(FightSimulator& simulator);
+  bool done() const { return done_; }
+  /// What the plan found; meaningful once done().
+  const PlannedDifficulty& result() const { return result_; }
+
+ private:
+  enum class Phase { Check, Easiest, Bisect };
+  void ask(Phase phase, int choice);
+  void nextFight();
+  void verdict(bool wins);
+
+  std::vector<SimulatedFight> fights_;
+  Pace pace_;
+  int fight_ = 0;      ///< the fight being searched, from the last one down
+  bool first_ = true;  ///< no fight has been searched through yet
+  int found_ = 0;      ///< the hardest setting every fight searched so far is won at
+  int lo_ = 0, hi_ = 0;
+  Phase phase_ = Phase::Check;
+  int choice_ = 0;          ///< the setting being tried
+  int won_ = 0, lost_ = 0;  ///< its seeds so far
+  size_t seed_ = 0;         ///< the next of kPlanSeeds
+  bool done_ = false;
+  PlannedDifficulty result_;
+};
+
 /// The suggestion for the player: medians of the last kSuggestionFights fights with a speed;
 /// nullopt while there are fewer.
 std::optional<DifficultyChoice> SuggestedDifficulty(const CoachModel& model, bool reflex);

@@ -33,7 +33,7 @@ std::string StatsJson(const Game& game) {
   for (const FightPoint& p : m.recent)
     recent.push_back({{"wpm", std::round(p.wpm * 10) / 10}, {"accuracy", std::round(p.accuracy * 10) / 10}});
   json suggestion = nullptr, pace = nullptr;
-  if (auto s = PlayerSuggestion(game)) {
+  if (auto s = PlayerSuggestionNow(game)) {
     suggestion = s->choice.factor;
     pace = {{"wpm", std::round(s->pace.wpm * 10) / 10}, {"accuracy", std::round(s->pace.accuracy * 1000) / 10}};
   }

@@ -73,21 +73,33 @@ void ShowDifficultySuggestion(Game& game) {
         FillIn(game.texts.get("coach.suggestion.later"), "{n}", std::to_string(std::min(counted, kSuggestionFights)));
     return;
   }
+  std::string head = FillIn(game.texts.get("coach.suggestion.pace"), "{wpm}",
+                            std::to_string(static_cast<int>(std::lround(suggestion->pace.wpm))));
+  head = FillIn(head, "{accuracy}", std::to_string(static_cast<int>(std::lround(suggestion->pace.accuracy * 100))));
+  if (suggestion->planning) {
+    // Shown until the fights ahead have been played (StepDifficultyPlan writes the line again).
+    apply->enabled = false;
+    line->caption = head + " " + game.texts.get("coach.suggestion.planning");
+    return;
+  }
   const DifficultyChoice& choice = suggestion->choice;
   std::string text =
       choice.option == kCustomOption
           ? FillIn(game.texts.get("coach.suggestion.custom"), "{percent}", std::to_string(choice.percent))
           : game.screen.Option2[choice.option].caption + " (" + std::to_string(choice.percent) + "%)";
   if (!suggestion->wins) text += " " + game.texts.get("coach.suggestion.none");
-  std::string head = FillIn(game.texts.get("coach.suggestion.pace"), "{wpm}",
-                            std::to_string(static_cast<int>(std::lround(suggestion->pace.wpm))));
-  head = FillIn(head, "{accuracy}", std::to_string(static_cast<int>(std::lround(suggestion->pace.accuracy * 100))));
   line->caption = head + " " + text;
+}
+
+bool StepDifficultyPlan(Game& game) {
+  if (StepPlan(game)) return true;
+  if (game.screen.Frame16.shown()) ShowDifficultySuggestion(game);
+  return false;
 }
 
 void ApplyDifficultySuggestion(Game& game) {
   UseHistory(game);
-  const std::optional<Suggestion> suggestion = PlayerSuggestion(game);
+  const std::optional<Suggestion> suggestion = PlayerSuggestionNow(game);
   if (!suggestion) return;
   const DifficultyChoice& choice = suggestion->choice;
   if (choice.option == kCustomOption) game.screen.HScroll1.value = choice.percent;

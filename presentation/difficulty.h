@@ -19,6 +19,10 @@ void OpenDifficultyPanel(Game& game);
 /// Writes the suggestion line ("Proponowany dla Twojego tempa: …") and enables its button when
 /// there is a suggestion.
 void ShowDifficultySuggestion(Game& game);
+/// Plays the next simulated fight of a suggestion being planned in slices (the page); once the
+/// plan is made, writes the suggestion line again when the panel is open. False when there is
+/// nothing more to play.
+bool StepDifficultyPlan(Game& game);
 /// The suggestion's button: checks the suggested option on the panel and sets `difficultyFactor`
 /// to it at once; the panel stays open to show it.
 void ApplyDifficultySuggestion(Game& game);

@@ -5,6 +5,12 @@
 // so it follows what is heard; a length comes from media.json (tools/sound/web_media.py), so it is
 // known the moment a file is opened, whether the file has arrived or not.
 //
+// The AudioContext comes with the player's first gesture (opening the sound output takes a browser
+// a few hundred ms, which would otherwise hold up the start); until then no clock runs, as in a
+// context that has not been allowed to start. An effect is decoded once it has arrived; a tune is
+// streamed from its bytes as it plays, through a media element (decoding one whole would take close
+// to a second and some 35 MB).
+//
 // Linked into the program with --pre-js: it makes Module.tqAudio, which web/web_media.cpp calls,
 // and holds the program's start until media.json is read. Under node it exports the engine alone
 // (tests/web/audio_test.js).
@@ -21,14 +27,18 @@ var TqAudio = (function () {
   const kOpen = 0, kPrev = 1, kPlay = 2, kPause = 3, kStop = 4;
   const kElements = 23;
 
-  // `options`: context (an AudioContext or a stand-in), fetchBytes(url) giving a promise of an
-  // ArrayBuffer, baseUrl of the media folder, and setTimer/clearTimer (setTimeout's by default).
+  // `options`: context (an AudioContext or a stand-in; or none until attach()), fetchBytes(url)
+  // giving a promise of an ArrayBuffer, baseUrl of the media folder, setTimer/clearTimer
+  // (setTimeout's by default), and stream(bytes): a player of a tune's bytes, {start(node,
+  // offsetSec), stop(), disconnect()}, made when they arrive. Without `stream` a tune is decoded
+  // when it is first played, or on arrival with `decodeMusic` (measure-web-loudness).
   function create(options) {
-    const ctx = options.context;
+    let ctx = options.context || null;
     const baseUrl = options.baseUrl || '';
     const setTimer = options.setTimer || ((f, ms) => setTimeout(f, ms));
     const clearTimer = options.clearTimer || ((t) => clearTimeout(t));
     let unlocked = !!options.unlocked;  // a gesture has let the context start
+    const stream = options.stream || null;
     let files = {};
     let timer = null;
     const elements = [];
@@ -37,7 +47,7 @@ var TqAudio = (function () {
                      volume: 1, channelGain: 1});
     }
 
-    const nowMs = () => ctx.currentTime * 1000;
+    const nowMs = () => (ctx ? ctx.currentTime * 1000 : 0);
     const elapsed = (el) => el.atMs + (nowMs() - el.sinceMs);
 
     // A playing element whose length has passed has ended: it stays at its length.
@@ -70,10 +80,20 @@ var TqAudio = (function () {
       return el.node;
     }
 
-    // Plays the element's buffer from where the element stands now.
+    // Plays the element's file from where the element stands now.
     function startSource(el) {
-      const buffer = el.file.buffer;
+      if (!ctx) return;
       const offset = elapsed(el) / 1000;
+      const player = el.file.player;
+      if (player) {
+        if (offset >= el.file.lengthMs / 1000) return;
+        el.channelGain = el.file.channels === 1 ? kMiddle : 1;
+        node(el).gain.value = el.volume * el.channelGain;
+        player.start(el.node, offset);
+        el.source = player;
+        return;
+      }
+      const buffer = el.file.buffer;
       if (!buffer || offset >= buffer.duration) return;
       el.channelGain = buffer.numberOfChannels === 1 ? kMiddle : 1;
       node(el).gain.value = el.volume * el.channelGain;
@@ -102,23 +122,48 @@ var TqAudio = (function () {
     }
 
     function load(file) {
-      if (file.buffer || file.loading) return;
+      if (file.buffer || file.bytes || file.loading) return;
       file.loading = true;
       options.fetchBytes(baseUrl + file.url)
-          .then((bytes) => ctx.decodeAudioData(bytes))
           .then(
-              (buffer) => {
+              (bytes) => {
                 file.loading = false;
-                file.buffer = buffer;
-                arrived(file);
+                if (file.kind === 'music' && stream) {
+                  file.player = stream(bytes);
+                  arrived(file);
+                  return;
+                }
+                file.bytes = bytes;
+                if (wanted(file)) decode(file);
               },
               () => {
                 file.loading = false;  // tried again at its next "play"
               });
     }
 
+    // An effect is decoded as soon as it can be; a tune when it is to be heard.
+    function wanted(file) {
+      return file.kind !== 'music' || !!options.decodeMusic || elements.some((el) => el.file === file && el.playing);
+    }
+
+    function decode(file) {
+      if (!ctx || !file.bytes || file.decoding) return;
+      file.decoding = true;
+      ctx.decodeAudioData(file.bytes).then(
+          (buffer) => {
+            file.decoding = false;
+            file.bytes = null;
+            file.buffer = buffer;
+            arrived(file);
+          },
+          () => {
+            file.decoding = false;
+            file.bytes = null;  // fetched and tried again at its next "play"
+          });
+    }
+
     function wake() {
-      if (unlocked && ctx.state === 'suspended') ctx.resume();
+      if (ctx && unlocked && ctx.state === 'suspended') ctx.resume();
     }
 
     // While something plays the context runs and a timer waits for the nearest end; once nothing
@@ -138,7 +183,7 @@ var TqAudio = (function () {
       } else {
         timer = setTimer(() => {
           timer = null;
-          if (ctx.state === 'running') ctx.suspend();
+          if (ctx && ctx.state === 'running') ctx.suspend();
         }, kSleepAfterMs);
       }
     }
@@ -149,7 +194,8 @@ var TqAudio = (function () {
       setList(list) {
         files = {};
         for (const name of Object.keys(list.files || {})) {
-          files[name] = Object.assign({name: name, buffer: null, loading: false}, list.files[name]);
+          files[name] = Object.assign(
+              {name: name, buffer: null, bytes: null, player: null, loading: false, decoding: false}, list.files[name]);
         }
         const first = Object.values(files).filter((f) => f.atStart);
         first.sort((a, b) => Number(a.atStart) - Number(b.atStart));
@@ -178,8 +224,10 @@ var TqAudio = (function () {
           if (el.playing || el.atMs >= el.file.lengthMs) return;
           el.playing = true;
           el.sinceMs = nowMs();
-          if (el.file.buffer)
+          if (el.file.buffer || el.file.player)
             startSource(el);
+          else if (el.file.bytes)
+            decode(el.file);
           else
             load(el.file);
         } else if (cmd === kPause || cmd === kStop) {
@@ -210,15 +258,25 @@ var TqAudio = (function () {
         el.volume = Math.min(Math.max(Number(gain) || 0, 0), 1);
         if (el.node) el.node.gain.value = el.volume * el.channelGain;
       },
+      // The context to play on, once the page has made it; no clock ran before it.
+      attach(context) {
+        if (ctx) return;
+        ctx = context;
+        for (const f of Object.values(files)) {
+          if (wanted(f)) decode(f);
+          arrived(f);
+        }
+        schedule();
+      },
       // A gesture has come: the context may start, and does if something plays.
       unlock() {
         unlocked = true;
-        if (ctx.state === 'suspended') ctx.resume();
+        if (ctx && ctx.state === 'suspended') ctx.resume();
         schedule();
       },
-      // Whether a file has arrived and been decoded (the page's tests, measure-web-loudness).
+      // Whether a file has arrived and can be heard (the page's tests, measure-web-loudness).
       loaded(name) {
-        return !!(files[name] && files[name].buffer);
+        return !!(files[name] && (files[name].buffer || files[name].player));
       },
     };
     return engine;
@@ -235,7 +293,6 @@ if (typeof Module !== 'undefined' && typeof window !== 'undefined' && !Module['t
   (function () {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;  // no Web Audio: the game runs silent
-    const ctx = new Context();
     const base = Module['tqMediaUrl'] || 'media/';
     // The sounds wait until the start menu takes clicks: the program, its data and the fonts come
     // first, and the start is not slowed by megabytes of tunes nobody hears before a game begins.
@@ -245,30 +302,57 @@ if (typeof Module !== 'undefined' && typeof window !== 'undefined' && !Module['t
       if (!r.ok) throw new Error(url + ': ' + r.status);
       return r.arrayBuffer();
     });
-    const engine = TqAudio.create({context: ctx, baseUrl: base, fetchBytes: fetchBytes});
+    let ctx = null;
+    // A tune plays from a media element on its bytes, through the element's gain like an effect.
+    const stream = (bytes) => {
+      const audio = new Audio();
+      audio.preload = 'auto';
+      audio.src = URL.createObjectURL(new Blob([bytes], {type: 'audio/ogg; codecs=opus'}));
+      let source = null;
+      return {
+        start(node, offsetSec) {
+          if (!source) source = ctx.createMediaElementSource(audio);
+          source.disconnect();
+          source.connect(node);
+          audio.currentTime = offsetSec;
+          const playing = audio.play();
+          if (playing) playing.catch(() => {});
+        },
+        stop() {
+          audio.pause();
+        },
+        disconnect() {},
+      };
+    };
+    const engine = TqAudio.create({baseUrl: base, fetchBytes: fetchBytes, stream: stream});
     Module['tqAudio'] = engine;
     const list = fetch(base + 'media.json').then((r) => r.json());
 
-    // A mouse gives the gesture at its press, a touch screen only when the finger comes up (and
-    // Escape never): every one of them is tried until the context has run once.
+    // One context for the whole game, made at the first gesture. A mouse gives the gesture at its
+    // press, a touch screen only when the finger comes up (and Escape never): every one of them is
+    // tried until the context has run once.
     const gestures = ['pointerdown', 'pointerup', 'touchend', 'keydown', 'click'];
+    const ran = () => {
+      if (ctx.state !== 'running') return;
+      for (const g of gestures) window.removeEventListener(g, unlock, true);
+      ctx.removeEventListener('statechange', ran);
+      engine.unlock();
+    };
     const unlock = () => {
+      if (!ctx) {
+        ctx = new Context();
+        ctx.addEventListener('statechange', ran);
+        engine.attach(ctx);
+      }
       engine.unlock();
       // Some browsers open the output only for a sound started inside the gesture itself.
       const s = ctx.createBufferSource();
       s.buffer = ctx.createBuffer(1, 1, ctx.sampleRate);
       s.connect(ctx.destination);
       s.start(0);
-    };
-    const ran = () => {
-      if (ctx.state !== 'running') return;
-      for (const g of gestures) window.removeEventListener(g, unlock, true);
-      ctx.removeEventListener('statechange', ran);
-      engine.unlock();  // the page had its gesture already: the context started by itself
+      ran();
     };
     for (const g of gestures) window.addEventListener(g, unlock, true);
-    ctx.addEventListener('statechange', ran);
-    ran();
 
     // The lengths must be known when the game opens its media, at its start.
     const before = Module['preRun'];

@@ -7,11 +7,13 @@
 #include <sstream>
 #include <string>
 
+#include "coach/coach.h"
 #include "core/input_door.h"
 #include "core/key_translation.h"
 #include "core/startup.h"
 #include "core/text_catalogue.h"
 #include "headless/runner.h"
+#include "presentation/difficulty.h"
 #include "presentation/stats_screen.h"
 #include "web/page_game.h"
 #include "web/page_media.h"
@@ -120,6 +122,12 @@ EMSCRIPTEN_KEEPALIVE int tq_full_screen(int on) { return Outcome(tq::door::FullS
 EMSCRIPTEN_KEEPALIVE int tq_close() { return Outcome(tq::door::Close(G())); }
 /// Whether leaving the page now would lose progress no save holds.
 EMSCRIPTEN_KEEPALIVE int tq_unsaved() { return tq::HasUnsavedProgress(G()); }
+
+/// Plays the next simulated fight of a difficulty suggestion being planned; 0 when there is
+/// nothing more to play (the page calls it between frames while it answers 1).
+EMSCRIPTEN_KEEPALIVE int tq_plan_step() { return tq::StepDifficultyPlan(G()) ? 1 : 0; }
+/// Whether a difficulty suggestion is being planned (tq_plan_step has fights to play).
+EMSCRIPTEN_KEEPALIVE int tq_planning() { return tq::PlanPending(G()) ? 1 : 0; }
 
 /// The catalogue's text under `key` (the page's own menu words).
 EMSCRIPTEN_KEEPALIVE const char* tq_text_of(const char* key) { return Answer(G().texts.get(key)); }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
+#include "bot/fight_simulator.h"
 #include "coach/coach.h"
 #include "core/input_door.h"
 #include "core/startup.h"
@@ -99,6 +101,10 @@ PageGame::PageGame(uint64_t seed, const GameFiles& files, std::unique_ptr<Media>
   silent_.setClock([this] { return game_->timers.now(); });
   StartUp(*game_, seed);
   OpenHistory(*game_);
+  // The suggested difficulty plays the fights ahead as the desktop's does, but a fight at a time
+  // between frames (StepDifficultyPlan) rather than all at once.
+  game_->simulator = std::make_shared<BotFightSimulator>(game_->files);
+  PlanInSlices(*game_);
 }
 
 PictureSize PageGame::pictureSize(const std::string& key) {

@@ -101,20 +101,50 @@ function tqSharpPixels(art, width, height) {
   const columns = tqLineTaps(sw, width);
   const rows = tqLineTaps(art.height, height);
   const dst = new Uint8ClampedArray(width * height * 4);
+  // One art line mixed from the rows a scaled line covers (single precision, as the window's scaler
+  // takes its steps, so both round alike), and the same as bytes for the columns inside one pixel.
   const line = new Float32Array(sw * 4);
-  // Single-precision steps, as the window's scaler takes them, so both round alike.
+  const packed = new Uint8ClampedArray(sw * 4);
   const f = Math.fround;
   const byte = (v) => Math.min(255, Math.max(0, Math.trunc(f(v + 0.5))));
+  // Back from premultiplied to the canvas's straight alpha.
+  const put = (out, o, red, green, blue, a) => {
+    const alpha = byte(a);
+    const un = alpha > 0 ? 255 / alpha : 0;
+    out[o] = byte(byte(red) * un);
+    out[o + 1] = byte(byte(green) * un);
+    out[o + 2] = byte(byte(blue) * un);
+    out[o + 3] = alpha;
+  };
+  const rowBytes = width * 4;
+  let mixedFor = null;
   for (let y = 0; y < height; ++y) {
     const r = rows[y];
+    const at = y * rowBytes;
+    if (mixedFor && mixedFor.first === r.first && mixedFor.weights.length === r.weights.length && mixedFor.weights[0] === r.weights[0]) {
+      // Inside one art row, as most lines of an enlargement are: the line above again.
+      dst.copyWithin(at, at - rowBytes, at);
+      continue;
+    }
+    mixedFor = r;
     line.fill(0);
     for (let k = 0; k < r.weights.length; ++k) {
       const w = r.weights[k];
       const base = (r.first + k) * sw * 4;
-      for (let i = 0; i < sw * 4; ++i) line[i] = f(line[i] + f(w * src[base + i]));
+      for (let i = 0; i < sw * 4; ++i) line[i] += f(w * src[base + i]);
     }
+    for (let i = 0; i < sw * 4; i += 4) put(packed, i, line[i], line[i + 1], line[i + 2], line[i + 3]);
     for (let x = 0; x < width; ++x) {
       const c = columns[x];
+      const o = at + x * 4;
+      if (c.weights.length === 1) {
+        const m = c.first * 4;
+        dst[o] = packed[m];
+        dst[o + 1] = packed[m + 1];
+        dst[o + 2] = packed[m + 2];
+        dst[o + 3] = packed[m + 3];
+        continue;
+      }
       let a = 0, red = 0, green = 0, blue = 0;
       for (let k = 0; k < c.weights.length; ++k) {
         const w = c.weights[k];
@@ -124,14 +154,7 @@ function tqSharpPixels(art, width, height) {
         blue = f(blue + f(w * line[m + 2]));
         a = f(a + f(w * line[m + 3]));
       }
-      const o = (y * width + x) * 4;
-      const alpha = byte(a);
-      // Back from premultiplied to the canvas's straight alpha.
-      const un = alpha > 0 ? 255 / alpha : 0;
-      dst[o] = byte(byte(red) * un);
-      dst[o + 1] = byte(byte(green) * un);
-      dst[o + 2] = byte(byte(blue) * un);
-      dst[o + 3] = alpha;
+      put(dst, o, red, green, blue, a);
     }
   }
   return dst;

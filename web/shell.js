@@ -84,11 +84,13 @@
       run: c('tq_run', 'string', ['string']),
       dump: c('tq_dump', 'string', ['string']),
       rect: c('tq_rect', 'string', ['string']),
+      planStep: c('tq_plan_step', 'number', []),
+      planning: c('tq_planning', 'number', []),
     };
   }
 
-  // The shipped pictures, read from the data package once: each as a canvas and its pixels in
-  // premultiplied alpha, for the sharp scaling.
+  // The shipped pictures, read from the data package once: each as a decoded bitmap, and its pixels
+  // in premultiplied alpha for the sharp scaling, read out when it is first scaled.
   async function loadPictures() {
     const pictures = new Map();
     const root = '/data/pictures';
@@ -105,11 +107,20 @@
     await Promise.all(
       files.map(async ([key, path]) => {
         const bitmap = await createImageBitmap(new Blob([M.FS.readFile(path)], { type: 'image/png' }));
-        const art = new OffscreenCanvas(bitmap.width, bitmap.height);
-        const actx = art.getContext('2d');
-        actx.drawImage(bitmap, 0, 0);
-        const premultiplied = tqPremultiply(actx.getImageData(0, 0, bitmap.width, bitmap.height).data);
-        pictures.set(key, { canvas: art, width: bitmap.width, height: bitmap.height, premultiplied });
+        let premultiplied = null;
+        pictures.set(key, {
+          canvas: bitmap,
+          width: bitmap.width,
+          height: bitmap.height,
+          get premultiplied() {
+            if (!premultiplied) {
+              const actx = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+              actx.drawImage(bitmap, 0, 0);
+              premultiplied = tqPremultiply(actx.getImageData(0, 0, bitmap.width, bitmap.height).data);
+            }
+            return premultiplied;
+          },
+        });
       }),
     );
     return pictures;
@@ -128,6 +139,7 @@
     remember();
     storage.follow();
     arm();
+    if (planSlice === null && api.planning()) planSlice = setTimeout(plan, 0);
     if (!isReady) {
       const r = api.rect('Command1').split(' ');
       if (r[4] === '1' && r[5] === '1') {
@@ -156,6 +168,19 @@
     pending = [];
     // For the measurements (scripts/measure-web): the moment the canvas shows the last change.
     if (window.tapquest.onPaint) window.tapquest.onPaint();
+  }
+
+  // The coach's suggested difficulty plays the fights ahead a few at a time between frames, so no
+  // frame waits long for it; the panel shows it once it is made.
+  let planSlice = null;
+  function plan() {
+    planSlice = null;
+    if (closed) return;
+    const start = performance.now();
+    let more = 1;
+    while (more && performance.now() - start < 6) more = api.planStep();
+    if (!more) input(() => {});
+    else planSlice = setTimeout(plan, 0);
   }
 
   function arm() {
@@ -426,23 +451,36 @@
     const params = new URLSearchParams(location.search);
     const seed = params.has('seed') ? Number(params.get('seed')) : -1;
     const [module] = await Promise.all([
-      TapquestModule({ locateFile: (path) => path }),
+      TapquestModule({
+        locateFile: (path) => path,
+        // The program index.html has compiled while the scripts loaded.
+        instantiateWasm(imports, receive) {
+          window.tqProgram
+            .then((program) => WebAssembly.instantiate(program, imports).then((instance) => receive(instance, program)))
+            .catch(failed);
+          return {};
+        },
+      }),
       document.fonts.load('16px "DejaVu Sans"'),
       document.fonts.load('bold 16px "DejaVu Sans"'),
       document.fonts.load('16px "Liberation Mono"'),
       document.fonts.load('bold 16px "Liberation Mono"'),
     ]);
     M = module;
+    performance.mark('tq:module');
     bind();
-    await document.fonts.ready;
-    const pictures = await loadPictures();
-    painter = new TqPainter(canvas, pictures);
     // The saves and the history come from IndexedDB before the game looks for them.
     storage = new TqStorage(M);
     await storage.mount();
+    performance.mark('tq:storage');
     api.start(seed, settings.effects, settings.music);
+    performance.mark('tq:started');
     rebase();
+    // The pictures are decoded while the game's start menu gets ready (its own 200 ms).
+    painter = new TqPainter(canvas, await loadPictures());
+    performance.mark('tq:pictures');
     await keys.watch((rows) => input(() => api.letterRows(rows)));
+    await document.fonts.ready;
     listen();
     canvas.focus();
     resize();
@@ -450,8 +488,10 @@
     afterEvent();
   }
 
-  main().catch((e) => {
+  function failed(e) {
     document.body.classList.add('failed');
     console.error(e);
-  });
+  }
+
+  main().catch(failed);
 })();

@@ -192,7 +192,8 @@ class TqStorage {
     const list = p.panel ? window.tapquest.rect(p.list) : null;
     if (!list || !list.shown) {
       this.panel = null;
-      this.box.hidden = true;
+      // Set only when it changes: setting it again asks the browser for a new frame each tick.
+      if (!this.box.hidden) this.box.hidden = true;
       return;
     }
     this.panel = p;

@@ -7,6 +7,7 @@
 #include "bot/fight_simulator.h"
 #include "coach/coach.h"
 #include "coach/reference_fights.h"
+#include "presentation/difficulty.h"
 #include "tests/support/runner_driver.h"
 #include "tests/support/test_game.h"
 
@@ -73,6 +74,44 @@ TEST(PlannedDifficulty, TheSlowTypistWinsTheGateFightOnTheSettingProposed) {
   int won = 0;
   for (uint64_t seed : {1, 2, 3}) won += fights.wins(gate, t.game.state.difficultyFactor, 30, 0.97, seed) ? 1 : 0;
   EXPECT_GE(won, 2);
+}
+
+// The page plans in slices, one simulated fight a step: the panel says it is working it out until
+// the last step, then shows what planning at once gives, after as many fights as it played.
+TEST(PlannedDifficulty, APlanMadeInSlicesEndsWhereOneMadeAtOnceDoes) {
+  struct Counting : FightSimulator {
+    BotFightSimulator bot;
+    int fights = 0;
+    explicit Counting(const GameFiles& files) : bot(files) {}
+    bool wins(const SimulatedFight& f, int16_t factor, double wpm, double accuracy, uint64_t seed) override {
+      ++fights;
+      return bot.wins(f, factor, wpm, accuracy, seed);
+    }
+  };
+  ChapterOneTypist atOnce(45), inSlices(45);
+  auto once = std::make_shared<Counting>(atOnce.game.files);
+  auto sliced = std::make_shared<Counting>(inSlices.game.files);
+  atOnce.game.simulator = once;
+  inSlices.game.simulator = sliced;
+  PlanInSlices(inSlices.game);
+  atOnce.run("move Label37\nclick Label46");
+  inSlices.run("move Label37\nclick Label46");
+  Element* line = inSlices.game.screen.find("DifficultySuggestion");
+  Element* apply = inSlices.game.screen.find("ApplySuggestion");
+  EXPECT_EQ(line->caption, "Proponowany dla Twojego tempa (45 sł./min, 97% celności): liczę…");
+  EXPECT_FALSE(apply->enabled);
+  int steps = 0;
+  while (StepDifficultyPlan(inSlices.game)) {
+    ++steps;
+    ASSERT_FALSE(apply->enabled);
+  }
+  EXPECT_EQ(steps + 1, once->fights);
+  EXPECT_EQ(sliced->fights, once->fights);
+  EXPECT_EQ(line->caption, atOnce.game.screen.find("DifficultySuggestion")->caption);
+  EXPECT_TRUE(apply->enabled);
+  // Made once, the plan holds until the pace or the fights ahead change.
+  EXPECT_FALSE(PlayerSuggestion(inSlices.game)->planning);
+  EXPECT_FALSE(StepDifficultyPlan(inSlices.game));
 }
 
 }  // namespace tq

@@ -14,8 +14,11 @@ const list = {files: {
   'Intro.mp3': {url: 'Intro.opus', lengthMs: 145191, kind: 'music', atStart: false},
 }};
 
-function world() {
-  const w = {nowMs: 0, timers: [], fetches: {}, sources: [], resumes: 0, suspends: 0};
+// `late`: the page has no context yet and no gesture has come (attach and unlock are the test's).
+// `streamed`: tunes play from a streaming player, as in the page, instead of being decoded.
+function world(late, streamed) {
+  const w = {nowMs: 0, timers: [], fetches: {}, sources: [], resumes: 0, suspends: 0, decoded: [], inFlight: 0,
+             mostInFlight: 0};
   w.ctx = {
     get currentTime() { return w.nowMs / 1000; },
     state: 'suspended', destination: {},
@@ -28,10 +31,21 @@ function world() {
       w.sources.push(s);
       return s;
     },
-    decodeAudioData(bytes) { return Promise.resolve(bytes); },  // the "bytes" are the buffer already
+    // The "bytes" are the buffer already.
+    decodeAudioData(bytes) {
+      w.decoded.push(bytes.name);
+      w.mostInFlight = Math.max(w.mostInFlight, ++w.inFlight);
+      return new Promise((ok) => setImmediate(() => ok(bytes))).finally(() => w.inFlight--);
+    },
   };
   w.audio = TqAudio.create({
-    context: w.ctx, baseUrl: 'media/', unlocked: true,
+    context: late ? null : w.ctx, baseUrl: 'media/', unlocked: !late,
+    stream: streamed ? (bytes) => {
+      const p = {name: bytes.name, started: null, stopped: false, node: null,
+                 start(node, offset) { Object.assign(p, {node, started: offset, stopped: false}); w.sources.push(p); },
+                 stop() { p.stopped = true; }, disconnect() {}};
+      return p;
+    } : null,
     fetchBytes(url) { return new Promise((ok) => { w.fetches[url] = ok; }); },
     setTimer(f, ms) { const t = {at: w.nowMs + ms, f}; w.timers.push(t); return t; },
     clearTimer(t) { w.timers = w.timers.filter((x) => x !== t); },
@@ -50,8 +64,16 @@ function world() {
   // A file arrives: the buffer is a decoded stand-in of its length.
   w.arrive = async (name, channels) => {
     const f = list.files[name];
-    w.fetches['media/' + f.url]({duration: f.lengthMs / 1000 + 0.004, numberOfChannels: channels});
-    await new Promise((r) => setImmediate(r));
+    w.fetches['media/' + f.url]({name, duration: f.lengthMs / 1000 + 0.004, numberOfChannels: channels});
+    await w.settle();
+  };
+  // A tune that is decoded rather than streamed is heard once its decoding is done.
+  w.play = async (e) => {
+    w.audio.send(e, kPlay);
+    await w.settle();
+  };
+  w.settle = async () => {
+    for (let i = 0; i < 10; ++i) await new Promise((r) => setImmediate(r));
   };
   w.audio.setList(list);
   for (const [e, name] of [[kWalka1, 'walka1.mid'], [kZiemia1, 'ziemia1.mid'], [kPunch1, 'punch1.wav'],
@@ -71,15 +93,17 @@ test('lengths are known at open, before any file arrives; the first files come i
   assert.strictEqual(w.audio.position(5), 0);
 });
 
-test('the map tune pauses under a fight and resumes where it was', async () => {
-  const w = world();
+for (const streamed of [false, true]) {
+const how = streamed ? 'streamed' : 'decoded';
+test(`${how}: the map tune pauses under a fight and resumes where it was`, async () => {
+  const w = world(false, streamed);
   await w.arrive('ziemia1.mid', 2);
   await w.arrive('walka1.mid', 2);
-  w.audio.send(kZiemia1, kPlay);
+  await w.play(kZiemia1);
   w.advance(12500);
   w.audio.send(kZiemia1, kPause);
   assert.ok(last(w).stopped);
-  w.audio.send(kWalka1, kPlay);
+  await w.play(kWalka1);
   w.advance(8000);
   assert.strictEqual(w.audio.position(kZiemia1), 12500);
   assert.strictEqual(w.audio.position(kWalka1), 8000);
@@ -92,10 +116,10 @@ test('the map tune pauses under a fight and resumes where it was', async () => {
   assert.strictEqual(w.audio.position(kWalka1), 0);
 });
 
-test('a tune that played to its end stays there until rewound; nothing loops', async () => {
-  const w = world();
+test(`${how}: a tune that played to its end stays there until rewound; nothing loops`, async () => {
+  const w = world(false, streamed);
   await w.arrive('walka1.mid', 2);
-  w.audio.send(kWalka1, kPlay);
+  await w.play(kWalka1);
   w.advance(29999.5);
   assert.strictEqual(w.audio.position(kWalka1), 29999);
   w.advance(1);
@@ -111,8 +135,8 @@ test('a tune that played to its end stays there until rewound; nothing loops', a
   assert.strictEqual(last(w).started, 0);
 });
 
-test('music asked for before it arrived starts where it would be; a late effect stays silent', async () => {
-  const w = world();
+test(`${how}: music asked for before it arrived starts where it would be; a late effect stays silent`, async () => {
+  const w = world(false, streamed);
   w.audio.send(kIntro, kPlay);
   w.audio.send(kPunch1, kPlay);
   assert.deepStrictEqual(Object.keys(w.fetches).slice(-1), ['media/Intro.opus']);
@@ -127,9 +151,10 @@ test('music asked for before it arrived starts where it would be; a late effect 
   assert.strictEqual(w.sources.length, 1);
   assert.strictEqual(last(w).started, 3);
 });
+}
 
 test('volumes: an element keeps its own across open; a mono effect sits in the middle', async () => {
-  const w = world();
+  const w = world(false, true);
   w.audio.setVolume(kPunch1, 0.25);
   w.audio.send(kPunch1, kOpen);
   await w.arrive('punch1.wav', 1);
@@ -160,4 +185,28 @@ test('the context sleeps after two seconds of silence and wakes for the next sou
   w.audio.send(kPunch1, kPrev);
   w.audio.send(kPunch1, kPlay);
   assert.strictEqual(w.ctx.state, 'running');
+});
+
+test('before the first gesture no clock runs and nothing is decoded; a tune is decoded only to be heard', async () => {
+  for (const streamed of [false, true]) {
+    const w = world(true, streamed);
+    w.audio.send(kZiemia1, kPlay);
+    w.nowMs = 5000;  // the context the page has not made yet runs no clock
+    assert.strictEqual(w.audio.position(kZiemia1), 0);
+    await w.arrive('punch1.wav', 1);
+    await w.arrive('walka1.mid', 2);
+    await w.arrive('ziemia1.mid', 2);
+    assert.deepStrictEqual([w.decoded, w.sources.length], [[], 0]);
+    w.nowMs = 0;
+    w.audio.attach(w.ctx);
+    await w.settle();
+    // The effect, and the tune asked for, which starts from its beginning; the other tune waits.
+    assert.deepStrictEqual([...w.decoded].sort(), streamed ? ['punch1.wav'] : ['punch1.wav', 'ziemia1.mid']);
+    assert.deepStrictEqual(w.sources.map((p) => p.started), [0]);
+    assert.strictEqual(w.audio.loaded('walka1.mid'), streamed);
+    w.audio.send(kWalka1, kPlay);
+    await w.settle();
+    assert.ok(w.audio.loaded('walka1.mid'));
+    assert.deepStrictEqual(w.sources.map((p) => p.started), [0, 0]);
+  }
 });

@@ -1,6 +1,7 @@
 // The game's web page in a real browser (Debian's headless chromium): a new hero made with the
-// mouse, a walk into the first fight and the fight won on the keyboard, a save that outlives a
-// reload, the keys of German and French layouts, and (with --screenshots) the pictures in
+// mouse, the music heard, a walk into the first fight and the fight won on the keyboard, a save
+// that outlives a reload, the keys of German and French layouts, the same first fight in Firefox
+// ESR (scripts/check-web gives it a sound server), and (with --screenshots) the pictures in
 // docs/screenshots/. Every click and key is a real browser event; the test door
 // (window.tapquest) only reads the game and moves its clock where real time would be slow.
 // node tests/web/browser_test.js [--screenshots]   (build-web/site/ must be built)
@@ -63,7 +64,7 @@ async function walkToFight(page) {
     if (await d.shown(page, 'Frame7')) return;
     const st = await d.dump(page);
     if (st.inDialogue || (await d.shown(page, 'Frame5'))) {
-      await page.keyboard.press('Space');
+      await page.keyboard.press(' ');
       await d.run(page, 'wait 250');
       continue;
     }
@@ -85,7 +86,9 @@ async function theFirstFight(browser, url) {
   const page = await d.openPage(browser, url, { query: '?seed=5' });
   const menu = await d.dump(page);
   assert.strictEqual(menu.chapter, 0, 'the page starts somewhere else than the start menu');
+  assert.strictEqual(await page.evaluate(() => window.__tqProbe.contexts), 0, 'the sound output opened before a gesture');
   await d.newHero(page, 'Ewa');
+  const mapLevel = await d.heard(page, "the map's music");
   const hero = await d.dump(page);
   assert.strictEqual(hero.heroName, 'Ewa');
   assert(hero.chapter >= 1, `after "OK" the hero is not in chapter 1 (chapter ${hero.chapter})`);
@@ -93,6 +96,7 @@ async function theFirstFight(browser, url) {
 
   await walkToFight(page);
   await fightOpened(page);
+  const fightLevel = await d.heard(page, "the fight's music");
   const before = await d.dump(page);
   const { result, keys } = await d.playFight(page);
   assert.strictEqual(result, 'won', `the first fight was lost after ${keys} keys`);
@@ -102,13 +106,14 @@ async function theFirstFight(browser, url) {
   assert.strictEqual(stats.fights, 1, `the history holds ${stats.fights} fights after the first`);
   assert.strictEqual(stats.keys, keys, `the history counted ${stats.keys} keys, the test pressed ${keys}`);
   assert.deepStrictEqual(stats.slips, [], 'letters typed as the fight offered them were read as slips');
-  console.log(`  first fight won with ${keys} real keys (${stats.slips.length} kinds of slip)`);
+  console.log(`  first fight won with ${keys} real keys (${stats.slips.length} kinds of slip); music heard on the map at ` +
+              `${mapLevel.toFixed(1)} dBFS, in the fight at ${fightLevel.toFixed(1)} dBFS`);
 
   // Back to the map: Space closes the victory panel.
-  await page.keyboard.press('Space');
+  await page.keyboard.press(' ');
   await d.run(page, 'wait 1000');
   for (let i = 0; i < 20 && (await d.shown(page, 'Frame8')); ++i) {
-    await page.keyboard.press('Space');
+    await page.keyboard.press(' ');
     await d.run(page, 'wait 500');
   }
   assert(!(await d.shown(page, 'Frame7')), 'the fight screen stayed after the victory');
@@ -196,7 +201,7 @@ async function layoutFight(browser, url, layout) {
     'set level 6', 'set strength 30', 'set endurance 30', 'set maxLife 90', 'set playerCell 67', 'cell 68 15']) {
     await d.run(page, line);
   }
-  await page.keyboard.press('Space'); // a map key: the monster beside the hero starts its fight
+  await page.keyboard.press(' '); // a map key: the monster beside the hero starts its fight
   await fightOpened(page);
   const probes = Object.entries(LAYOUT_PROBES[layout]);
   const pressed = new Map(); // "expected>seen" -> count
@@ -295,6 +300,15 @@ async function main() {
     ['keys on a German layout', () => layoutFight(browser, server.url, 'de')],
     ['keys on a French layout', () => layoutFight(browser, server.url, 'fr')],
     ['the save checks', () => storageChecks(browser, server.url)],
+    // The other engine, without a keyboard layout map: the letters at their US places.
+    ['in Firefox: a new hero, the music, the first fight', async () => {
+      const firefox = await d.launchFirefox();
+      try {
+        await (await theFirstFight(firefox, server.url)).close();
+      } finally {
+        await firefox.close();
+      }
+    }],
   ];
   if (screenshots) steps.push(['screenshots', () => takeScreenshots(browser, server.url)]);
   const failed = [];

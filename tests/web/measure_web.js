@@ -1,6 +1,6 @@
 // Measures the game's web page in headless chromium on this machine and prints the figures with
 // their limits (docs/performance.md, "Browser"): download sizes, load time cold and warm, key to
-// paint in a fight, idle CPU and animation frames, the wasm heap. A measurement, not a test: it
+// paint in a fight, idle CPU and animation frames, the wasm heap, the coach's plan. A measurement, not a test: it
 // prints what it finds and fails only when it cannot measure.
 // node tests/web/measure_web.js   (build-web/site/ must be built; run by scripts/measure-web)
 'use strict';
@@ -161,8 +161,9 @@ function loadParts() {
     'page loaded': nav ? nav.loadEventEnd : 0,
     'wasm fetched': end('tapquest.wasm'),
     'data fetched': end('tapquest.data'),
-    'fonts fetched': Math.max(end('.ttf'), 0),
+    'fonts fetched': Math.max(end('.woff2'), 0),
     'wasm instantiated': window.__tqProbe.wasmAt || 0,
+    ...Object.fromEntries(performance.getEntriesByType('mark').filter((m) => m.name.startsWith('tq:')).map((m) => [m.name.slice(3), m.startTime])),
     ready: window.__tqProbe.readyAt,
   };
 }
@@ -270,6 +271,41 @@ async function idle(browser, page, seconds, what) {
   report(`Idle, ${what}, animation frames`, `${r1 - r0}`, r1 - r0 === 0, '0');
 }
 
+// The coach's suggested difficulty, planned in the page a fight at a time: after a session of
+// fights (the history kept in IndexedDB) the page is opened again and the difficulty panel asked
+// for; how long until the suggestion shows, and the tasks of over 50 ms meanwhile.
+async function coachPlan(browser, url) {
+  const page = await d.openPage(browser, url, { query: '?seed=4' });
+  page.on('dialog', (dialog) => dialog.accept()); // leaving a game not saved
+  for (const line of ['wait 1000', 'click Command1', 'click Command19', 'click Command4', 'wait 300', 'autoplay 45 0.97 6'])
+    await d.run(page, line);
+  const fights = JSON.parse(await d.run(page, 'stats')).fights;
+  await page.evaluate(() => window.tapquest.synced());
+  await page.reload({ waitUntil: 'load' });
+  await d.waitReady(page);
+  await d.run(page, 'wait 1000');
+  await d.run(page, 'move Label37');
+  const start = await page.evaluate(() => {
+    window.__tqLong = [];
+    new PerformanceObserver((l) => l.getEntries().forEach((e) => window.__tqLong.push(e.duration))).observe({ type: 'longtask' });
+    window.tapquest.run('click Label46');
+    return { at: performance.now(), caption: window.tapquest.dump('DifficultySuggestion').caption };
+  });
+  let shown = null;
+  for (let i = 0; i < 500 && !shown; ++i) {
+    await sleep(10);
+    shown = await page.evaluate(() => {
+      const caption = window.tapquest.dump('DifficultySuggestion').caption;
+      return caption.includes('…') ? null : { caption, at: performance.now(), long: window.__tqLong };
+    });
+  }
+  await page.close();
+  if (!shown) throw new Error('the suggestion never showed');
+  const longest = shown.long.length ? `${Math.max(...shown.long).toFixed(0)} ms` : 'none';
+  report(`Coach's plan after ${fights} fights ("${shown.caption}"; at the click: "${start.caption}")`,
+    `shown after ${(shown.at - start.at).toFixed(0)} ms; tasks over 50 ms meanwhile: ${longest}`, shown.long.length === 0, 'no task over 50 ms');
+}
+
 async function idleAndMemory(browser, url) {
   const page = await d.openPage(browser, url, { query: '?seed=5' });
   await d.run(page, 'volume music 0');
@@ -297,12 +333,18 @@ async function main() {
   const version = require('child_process').execFileSync(process.env.TQ_CHROMIUM || '/usr/bin/chromium', ['--version'], { stdio: ['ignore', 'pipe', 'ignore'] });
   console.log(`${String(version).trim()}, headless; node ${process.version}; ${new Date().toISOString()}`);
   const server = await serve(d.SITE);
+  // TQ_MEASURE=load: the load times only, while working on them.
+  if (process.env.TQ_MEASURE === 'load') {
+    await loadTimes(server.url).finally(() => server.close());
+    return;
+  }
   try {
     const browser = await d.launch();
     try {
       await downloads(browser, server.url, server);
       const heapAfterTyping = await keyToPaint(browser, server.url);
       const { heapMenu, heapFight, fight } = await idleAndMemory(browser, server.url);
+      await coachPlan(browser, server.url);
       const heapShow = (b) => `${(b / MB).toFixed(1)} MB`;
       report('Wasm heap at the start menu', heapShow(heapMenu), heapMenu <= 32 * MB, '32 MB');
       report(`Wasm heap after a fight (${fight.trim()})`, heapShow(heapFight), heapFight <= 32 * MB, '32 MB');

@@ -11,6 +11,7 @@ const puppeteer = require('puppeteer-core');
 const ROOT = path.resolve(__dirname, '..', '..');
 const SITE = path.join(ROOT, 'build-web', 'site');
 const CHROMIUM = process.env.TQ_CHROMIUM || '/usr/bin/chromium';
+const FIREFOX = process.env.TQ_FIREFOX || '/usr/bin/firefox-esr';
 
 // What the layouts print on the keys of the typing area (KeyboardEvent.code -> character), as
 // navigator.keyboard.getLayoutMap() answers on those layouts. Digits and the letters not listed
@@ -58,8 +59,21 @@ async function launch() {
   });
 }
 
+// Debian's Firefox ESR, driven over WebDriver BiDi: the browser without a keyboard layout map.
+async function launchFirefox() {
+  return puppeteer.launch({
+    browser: 'firefox',
+    executablePath: FIREFOX,
+    headless: true,
+    defaultViewport: null,
+    // Sound may start without a gesture, as --autoplay-policy lets it in chromium.
+    extraPrefsFirefox: { 'media.autoplay.default': 0, 'layout.css.devPixelsPerPx': '1.0' },
+  });
+}
+
 // Runs in the page before its own scripts: the layout map, the times the wasm was instantiated and
-// `tapquest.ready` resolved, a count of animation frames asked for, the wasm memory, and every keydown's time and frame number.
+// `tapquest.ready` resolved, a count of animation frames asked for, the wasm memory, every keydown's
+// time and frame number, and an ear at the sound output (the audio contexts made, and the level).
 function instrument(layoutEntries) {
   if (layoutEntries) {
     const map = new Map(layoutEntries);
@@ -72,8 +86,41 @@ function instrument(layoutEntries) {
     };
     Object.defineProperty(Navigator.prototype, 'keyboard', { get: () => keyboard, configurable: true });
   }
-  const probe = { readyAt: null, wasmAt: null, rafCalls: 0, memory: null, keys: [], paints: [], frames: 0, counting: false };
+  const probe = { readyAt: null, wasmAt: null, rafCalls: 0, memory: null, keys: [], paints: [], frames: 0, counting: false, contexts: 0 };
   window.__tqProbe = probe;
+  // Whatever the page connects to the speakers goes through one analyser, which hears what a
+  // player would; level() is its RMS in dBFS over the last 4096 samples (-Infinity: no output yet).
+  const Context = window.AudioContext;
+  window.AudioContext = class extends Context {
+    constructor(...a) {
+      super(...a);
+      probe.contexts++;
+      probe.context = this;
+    }
+  };
+  const ears = [];
+  const connect = AudioNode.prototype.connect;
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (!(target instanceof AudioDestinationNode) || this instanceof AnalyserNode) return connect.call(this, target, ...rest);
+    const ctx = this.context;
+    if (!ctx.tqEar) {
+      ctx.tqEar = ctx.createAnalyser();
+      ctx.tqEar.fftSize = 4096;
+      connect.call(ctx.tqEar, target);
+      ears.push(ctx.tqEar);
+    }
+    return connect.call(this, ctx.tqEar, ...rest);
+  };
+  probe.level = () => {
+    let best = -Infinity;
+    for (const ear of ears) {
+      const b = new Float32Array(ear.fftSize);
+      ear.getFloatTimeDomainData(b);
+      const sum = b.reduce((a, v) => a + v * v, 0);
+      if (sum > 0) best = Math.max(best, 10 * Math.log10(sum / b.length));
+    }
+    return best;
+  };
   const raf = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (fn) => {
     probe.rafCalls++;
@@ -286,7 +333,19 @@ async function playFight(page, { layout = 'us', gapMs = 25, maxKeys = 2000, prob
   throw new Error('the fight never ended');
 }
 
+// Waits up to 5 s for the page's sound output to carry `what` (louder than -50 dBFS RMS); answers
+// the level heard.
+async function heard(page, what) {
+  let level = -Infinity;
+  for (let i = 0; i < 50 && !(level > -50); ++i) {
+    await new Promise((r) => setTimeout(r, 100));
+    level = await page.evaluate(() => window.__tqProbe.level());
+  }
+  assert(level > -50, `${what} is not heard (${level} dBFS)`);
+  return level;
+}
+
 module.exports = {
-  ROOT, SITE, LAYOUTS, codeTyping, launch, instrument, openPage, waitReady, run, dump, shown, waitShown, click, hover,
-  newHero, fightLook, playFight,
+  ROOT, SITE, LAYOUTS, codeTyping, launch, launchFirefox, instrument, openPage, waitReady, run, dump, shown, waitShown, click, hover,
+  newHero, fightLook, playFight, heard,
 };

@@ -6,7 +6,7 @@ by libsndfile, as the desktop's engine decodes them (audio/sound_file.cpp); the 
 rendered as the engine plays them (audio/midi_source.cpp): FluidSynth with TimGM6mb, 44.1 kHz,
 gain 0.7 times the tune's own level for that soundfont, 64 voices, cut to the length the file
 gives (audio/midi_file.cpp). Beside them goes media.json: each file's URL, its length in ms exactly
-as the desktop's engine reports it once the file is opened, its kind (an effect or music) and
+as the desktop's engine reports it once the file is opened, its kind (an effect or music), its channels and
 whether the page fetches it at start. Any other file of the folder (the intro's picture) is copied
 as it is. A file already made and newer than its source and this tool
 is kept, so a second run costs nothing.
@@ -198,7 +198,8 @@ def main():
             dst = os.path.join(out, url)
             if not fresh(dst, src, __file__):
                 render_tune(src, dst, ms, levels.get(SOUNDFONT_NAME, 0.0))
-            entry = {"url": url, "lengthMs": int(ms), "kind": "music"}
+            # FluidSynth renders in stereo.
+            entry = {"url": url, "lengthMs": int(ms), "kind": "music", "channels": 2}
         elif ext in (".wav", ".mp3"):
             pcm, channels, rate, length = decode_sound(src)
             effect = ext == ".wav"
@@ -206,7 +207,7 @@ def main():
             dst = os.path.join(out, url)
             if not fresh(dst, src, __file__):
                 write_opus(pcm, channels, rate, EFFECT_KBPS if effect else MUSIC_KBPS, dst)
-            entry = {"url": url, "lengthMs": length, "kind": "effect" if effect else "music"}
+            entry = {"url": url, "lengthMs": length, "kind": "effect" if effect else "music", "channels": channels}
         else:
             # Anything else of the media folder (the intro's picture) goes as it is.
             if os.path.isfile(src) and not fresh(os.path.join(out, name), src):

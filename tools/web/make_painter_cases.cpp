@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   const struct {
     const char* key;
     std::vector<std::pair<int, int>> sizes;
-  } cases[] = {{"tile/11", {{37, 37}, {13, 13}}}, {"enemy/3", {{50, 41}}}};
+  } cases[] = {{"tile/11", {{37, 37}, {13, 13}, {80, 80}}}, {"enemy/3", {{50, 41}, {110, 92}}}};
   std::printf("],\n\"pictures\": {");
   for (const auto& c : cases) {
     const QImage art(QString(argv[1]) + "/" + c.key + ".png");
