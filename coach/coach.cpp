@@ -174,17 +174,15 @@ std::optional<Suggestion> PlayerSuggestion(const Game& game) {
     if (!ahead.empty()) {
       std::vector<std::pair<int, int>> at;
       for (const SimulatedFight& f : ahead) at.emplace_back(f.chapter, f.cell);
-      auto madeFor = [&](const std::optional<PlanMemo>& m) {
+      auto madeFor = [&](const auto& m) {
         return m && m->pace.wpm == pace->wpm && m->pace.accuracy == pace->accuracy && m->at == at;
       };
       if (!madeFor(c.plan)) {
         if (!c.planInSlices) {
           c.plan = PlanMemo{*pace, at, PlanDifficulty(*game.simulator, ahead, *pace)};
         } else {
-          if (!madeFor(c.pending)) {
-            c.pending = PlanMemo{*pace, at, {}};
-            c.planner.emplace(std::move(ahead), *pace);
-          }
+          if (!madeFor(c.pending))
+            c.pending.emplace(PendingPlan{*pace, at, DifficultyPlanner(std::move(ahead), *pace)});
           return Suggestion{{}, *pace, true, true};
         }
       }
@@ -198,16 +196,14 @@ void PlanInSlices(Game& game) { CoachOf(game).planInSlices = true; }
 
 bool StepPlan(const Game& game) {
   Coach& c = CoachOf(game);
-  if (!c.planner || !game.simulator) return false;
-  if (c.planner->step(*game.simulator)) return true;
-  c.pending->plan = c.planner->result();
-  c.plan = std::move(c.pending);
+  if (!c.pending || !game.simulator) return false;
+  if (c.pending->planner.step(*game.simulator)) return true;
+  c.plan = PlanMemo{c.pending->pace, std::move(c.pending->at), c.pending->planner.result()};
   c.pending.reset();
-  c.planner.reset();
   return false;
 }
 
-bool PlanPending(const Game& game) { return CoachOf(game).planner.has_value(); }
+bool PlanPending(const Game& game) { return CoachOf(game).pending.has_value(); }
 
 std::optional<Suggestion> PlayerSuggestionNow(const Game& game) {
   std::optional<Suggestion> s = PlayerSuggestion(game);

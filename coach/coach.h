@@ -31,6 +31,13 @@ struct PlanMemo {
   PlannedDifficulty plan;               ///< what the simulation found
 };
 
+/// A plan being made in slices: what it is made for, and how far it has got.
+struct PendingPlan {
+  Pace pace;
+  std::vector<std::pair<int, int>> at;
+  DifficultyPlanner planner;
+};
+
 /// The typing coach of one game: the record of the fight being fought, the player's history
 /// and the model of it that the screens read.
 struct Coach {
@@ -42,12 +49,11 @@ struct Coach {
   bool failureShown = false;   ///< the "could not store" notice was shown this session
   std::optional<std::vector<SimulatedFight>> referenceFights;  ///< the reference heroes, read at first need
   std::optional<PlanMemo> plan;                                ///< the last simulated suggestion
-  bool planInSlices = false;                 ///< a plan is made a fight at a time by StepPlan, not at once
-  std::optional<PlanMemo> pending;           ///< the plan being made in slices: its pace and fights
-  std::optional<DifficultyPlanner> planner;  ///< ... and how far it has got
-  LetterTraining training;                   ///< the player's letter training, kept in the history
-  std::string fightTrained;                  ///< the letters trained in the fight in progress; empty: none
-  TrainingDraw draw;                         ///< the plain letter draw for `fightTrained`
+  bool planInSlices = false;           ///< a plan is made a fight at a time by StepPlan, not at once
+  std::optional<PendingPlan> pending;  ///< the plan being made in slices
+  LetterTraining training;             ///< the player's letter training, kept in the history
+  std::string fightTrained;            ///< the letters trained in the fight in progress; empty: none
+  TrainingDraw draw;                   ///< the plain letter draw for `fightTrained`
 };
 
 /// The game's coach, made at the first call.

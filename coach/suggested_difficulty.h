@@ -68,8 +68,7 @@ class DifficultyPlanner {
   DifficultyPlanner(std::vector<SimulatedFight> fights, Pace pace);
   /// Plays the next simulated fight; false once the plan is made, and then it plays none.
   bool step(FightSimulator& simulator);
-  bool done() const { return done_; }
-  /// What the plan found; meaningful once done().
+  /// What the plan found; meaningful once step() has answered false.
   const PlannedDifficulty& result() const { return result_; }
 
  private:

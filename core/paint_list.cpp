@@ -90,16 +90,19 @@ TwipsRect TwipsRect::operator&(const TwipsRect& o) const {
 
 bool TwipsRect::intersects(const TwipsRect& o) const { return !(*this & o).empty(); }
 
+TwipsRect ScenePlace(const Element& e) {
+  return {double(e.absLeft()), double(e.absTop()), double(e.width), double(e.height)};
+}
+
 TwipsRect VisibleArea(const Element& e, const TwipsRect& scene) {
   TwipsRect area = scene;
   for (const Element* p = e.parent; p != nullptr; p = p->parent)
-    if (p->width > 0 && p->height > 0)
-      area = area & TwipsRect{double(p->absLeft()), double(p->absTop()), double(p->width), double(p->height)};
+    if (p->width > 0 && p->height > 0) area = area & ScenePlace(*p);
   return area;
 }
 
 TwipsRect DrawnArea(const Element& e, const PictureSizes& sizes) {
-  TwipsRect r{double(e.absLeft()), double(e.absTop()), double(e.width), double(e.height)};
+  TwipsRect r = ScenePlace(e);
   if (e.kind == ElementKind::Image && (e.width <= 0 || e.height <= 0) && !e.picture.empty()) {
     const PictureSize s = sizes(e.picture);
     r.width = s.width * kTwipsPerPixel;
@@ -112,7 +115,7 @@ PaintItem PaintItemOf(const Element& e, bool focused, const PictureSizes& sizes)
   PaintItem it;
   it.element = &e;
   it.kind = e.kind;
-  it.rect = {double(e.absLeft()), double(e.absTop()), double(e.width), double(e.height)};
+  it.rect = ScenePlace(e);
   it.clip = VisibleArea(e);
   it.area = DrawnArea(e, sizes) & it.clip;
   it.font = FontOf(e);

@@ -147,6 +147,8 @@ struct PaintItem {
 /// The colour of a flashing panel's frame.
 inline constexpr Rgb kFlashColor{255, 214, 64};
 
+/// Where `e` stands in the scene: its absolute place and its size.
+TwipsRect ScenePlace(const Element& e);
 /// The part of the scene (in twips) where an element can be seen: a panel clips what lies on it, as
 /// a frame does, so text scrolling past a panel's edge (the credits) or a shrinking panel's content
 /// (the intro) stays inside. Unsized panels do not clip.

@@ -21,10 +21,12 @@ void refreshPreviews(Game& game, int slot) {
 
 }  // namespace
 
+bool LoadableSave(std::string_view bytes) { return bytes.size() <= kMaxSaveBytes && ParseSave(bytes).has_value(); }
+
 ImportResult ImportSave(Game& game, int slot, std::string_view bytes) {
   if (slot < 0 || slot >= kSaveSlots) return ImportResult::WriteFailed;
   // Only what the load panel would load goes into a slot: a bad file never replaces a good one.
-  if (bytes.size() > kMaxSaveBytes || !ParseSave(bytes)) {
+  if (!LoadableSave(bytes)) {
     ShowNotice(game, game.texts.get("save.damaged"));
     return ImportResult::Unreadable;
   }

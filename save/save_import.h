@@ -13,6 +13,10 @@ enum class ImportResult {
   WriteFailed,  ///< the disk refused; the slot keeps what it held
 };
 
+/// Whether `bytes` are a save the load panel would load: not too long, and read whole by the
+/// game's save reader.
+bool LoadableSave(std::string_view bytes);
+
 /// Puts a save file the player brings (one downloaded earlier, a save from the desktop game) into
 /// slot n (0..5). It is read whole with the game's save reader first and written atomically, byte
 /// for byte, only when the game could load it; a refusal says so in the game's one-line notice.

@@ -128,8 +128,7 @@ Element* PageGame::elementAt(double x, double y, bool forDrop) {
     Element* e = *it;
     if (e == &game_->screen.Form1 || !e->shown() || e == dragging_) continue;
     if (forDrop && e->kind == ElementKind::Frame) continue;
-    const TwipsRect r{static_cast<double>(e->absLeft()), static_cast<double>(e->absTop()),
-                      static_cast<double>(e->width), static_cast<double>(e->height)};
+    const TwipsRect r = ScenePlace(*e);
     const TwipsRect v = VisibleArea(*e);
     auto inside = [x, y](const TwipsRect& b) { return x >= b.left && x < b.right() && y >= b.top && y < b.bottom(); };
     if (inside(r) && inside(v)) return e;
@@ -246,17 +245,13 @@ std::string PageGame::paint(bool all, double margin) {
   }
   const Element& t = g.screen.Text1;
   out["entry"] = {{"shown", t.shown()},
-                  {"r", Box(TwipsRect{static_cast<double>(t.absLeft()), static_cast<double>(t.absTop()),
-                                      static_cast<double>(t.width), static_cast<double>(t.height)})},
+                  {"r", Box(ScenePlace(t))},
                   {"text", t.text},
                   {"size", t.fontSize * 1.33 * 15},
                   {"focus", g.screen.focus == &t}};
   const Element& b = g.screen.WebBrowser1;
   if (b.shown() && !b.picture.empty()) {
-    out["intro"] = {{"p", b.picture},
-                    {"r", Box(TwipsRect{static_cast<double>(b.absLeft()), static_cast<double>(b.absTop()),
-                                        static_cast<double>(b.width), static_cast<double>(b.height)})},
-                    {"c", Box(VisibleArea(b))}};
+    out["intro"] = {{"p", b.picture}, {"r", Box(ScenePlace(b))}, {"c", Box(VisibleArea(b))}};
   }
   out["session"] = {{"full", g.session.fullScreen},
                     {"quit", g.session.quitRequested},

@@ -23,11 +23,6 @@ using Json = nlohmann::json;
 
 Json Box(const TwipsRect& r) { return Json::array({r.left, r.top, r.width, r.height}); }
 
-TwipsRect PlaceOf(const Element& e) {
-  return {static_cast<double>(e.absLeft()), static_cast<double>(e.absTop()), static_cast<double>(e.width),
-          static_cast<double>(e.height)};
-}
-
 }  // namespace
 
 std::string SlotPanelJson(PageGame& page) {
@@ -47,8 +42,8 @@ std::string SlotPanelJson(PageGame& page) {
     std::error_code ec;
     files.push_back(std::filesystem::is_regular_file(g.files.saveSlot(n), ec));
   }
-  const TwipsRect line = PlaceOf(lastLine);
-  const TwipsRect listPlace = PlaceOf(list);
+  const TwipsRect line = ScenePlace(lastLine);
+  const TwipsRect listPlace = ScenePlace(list);
   const double uploadTop = line.bottom() + 30;
   out = {{"panel", load ? "load" : "save"},
          {"list", list.name},
@@ -82,8 +77,7 @@ EMSCRIPTEN_KEEPALIVE const char* tq_game_folder() { return tq::kPageGameFolder; 
 
 /// Whether `size` bytes at `bytes` are a save the game can load (the save reader's whole check).
 EMSCRIPTEN_KEEPALIVE int tq_check_save(const char* bytes, int size) {
-  return size >= 0 && static_cast<size_t>(size) <= tq::kMaxSaveBytes &&
-         tq::ParseSave(std::string_view(bytes, static_cast<size_t>(size))).has_value();
+  return size >= 0 && tq::LoadableSave(std::string_view(bytes, static_cast<size_t>(size)));
 }
 
 /// The path of slot n's file in the browser's file system.

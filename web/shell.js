@@ -130,14 +130,16 @@
   // full screen, arm the clock for the next due tick, and ask for a frame only if something changed.
   function afterEvent() {
     if (closed) return;
-    session = collect(false).session;
+    const frame = collect(false);
+    session = frame.session;
     if (session.quit) {
       leave();
       return;
     }
     followFullScreen();
     remember();
-    storage.follow();
+    // The save controls follow the save and load panels, which change nothing unrepainted.
+    if (frame.damage.length) storage.follow();
     arm();
     if (planSlice === null && api.planning()) planSlice = setTimeout(plan, 0);
     if (!isReady) {
@@ -467,6 +469,7 @@
       document.fonts.load('bold 16px "Liberation Mono"'),
     ]);
     M = module;
+    // The marks say where a load's time goes (scripts/measure-web reads them).
     performance.mark('tq:module');
     bind();
     // The saves and the history come from IndexedDB before the game looks for them.

@@ -95,7 +95,6 @@ function instrument(layoutEntries) {
     constructor(...a) {
       super(...a);
       probe.contexts++;
-      probe.context = this;
     }
   };
   const ears = [];

@@ -3,7 +3,6 @@
 #include "web/page_game.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -13,6 +12,7 @@
 #include "core/input_door.h"
 #include "headless/runner.h"
 #include "save/save_game.h"
+#include "tests/support/temp_folder.h"
 
 namespace tq {
 namespace {
@@ -21,11 +21,7 @@ using Json = nlohmann::json;
 
 // A page's game in a fresh temporary folder, with the source tree's data.
 struct Page {
-  explicit Page(uint64_t seed = 5) : page(seed, files(), nullptr) {}
-  ~Page() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
+  explicit Page(uint64_t seed = 5) : page(seed, GameFiles::standard(folder.path), nullptr) {}
   void run(const std::string& line) {
     std::ostringstream out;
     Runner(page.game(), page.silent(), out).execute(line);
@@ -35,16 +31,8 @@ struct Page {
     return Runner(page.game(), page.silent(), out).dumpState();
   }
 
-  std::filesystem::path dir;
+  TempFolder folder;
   PageGame page;
-
- private:
-  GameFiles files() {
-    static int counter = 0;
-    dir = std::filesystem::temp_directory_path() /
-          ("tapquest-page-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    return GameFiles::standard(dir);
-  }
 };
 
 // The middle of an element, in scene twips.
